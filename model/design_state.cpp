@@ -1,0 +1,66 @@
+#include "model/design_state.h"
+
+namespace lodrex {
+
+void apply_new_project_defaults(DesignState& s) {
+    if (s.language == "Eng") {
+        s.file_title = "New File";
+        s.project_name = "Project 1";
+        s.identification = "Bolt Connections -1";
+    } else if (s.language == "Nor") {
+        s.file_title = "Ny Fil";
+        s.project_name = "Prosjekt 1";
+        s.identification = "Bolteforbindelse - 1";
+    }
+    s.load_duration_class = 1;
+    s.service_class = 1;
+    s.gamma_m = 1.3f;
+    s.with_connectors = false;
+    s.connector_index = 1;
+    s.bolts_only = true;
+    s.connector_diameter = 62.0f;
+    s.bolt_count_index = 1;
+    s.bolt_index = 6;
+    s.member_kind = "tre_bjelke";
+    s.sawn_class_index = 1;
+    s.standard_dims = true;
+    s.sawn_dim_index_1 = 23;
+    s.sawn_dim_index_2 = 18;
+    s.glulam_dim_index_1 = 23;
+    s.glulam_dim_index_2 = 18;
+    s.glulam_class_index = 3;
+    s.load_p = 10.0f;
+    s.alpha = 25.0f;
+    s.connection_type = 1;
+    s.single_shear_1 = true;
+    s.single_shear_2 = true;
+    // The defaults leave the double-shear flags as they are; keep the one-of-two invariant.
+    s.double_shear_1 = false;
+    s.double_shear_2 = false;
+    s.manual_he = false;
+    s.layout_alt = "b";
+    s.spacing_index = 0;
+}
+
+int type_digit(const DesignState& s) {
+    if (s.shear_code.empty()) return 0;
+    const char c = s.shear_code[0];
+    return (c >= '1' && c <= '5') ? c - '0' : 0;
+}
+
+std::string fixed_width(const std::string& text, std::size_t n) {
+    // Counts characters, not bytes, so Norwegian letters in UTF-8 take one place each.
+    std::string out;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size() && chars < n;) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        out.append(text, i, len);
+        i += len;
+        ++chars;
+    }
+    out.append(n - chars, ' ');
+    return out;
+}
+
+}  // namespace lodrex

@@ -1,0 +1,101 @@
+// The one record of everything the program knows about the connection being designed:
+// the engineer's inputs, the settings that travel with a project file, and every value the
+// calculation pass derives from them. Field names are the program's vocabulary and are used
+// unchanged by the window, the files, the command line and the report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lodrex_version.h"
+
+namespace lodrex {
+
+inline constexpr const char* kProgramVersion = LODREX_VERSION;
+
+struct DesignState {
+    // --- Project identity and texts -------------------------------------------------------
+    std::string file_version = kProgramVersion;  // text 5
+    std::string project_name;                    // text 60
+    std::string identification;                  // text 60
+    std::string language = "Nor";                // "Nor" or "Eng"
+    std::string file_title;                      // word shown in the window caption
+    bool loading = false;                        // the program itself is setting controls
+
+    // --- Classes and factors ----------------------------------------------------------------
+    std::int16_t load_duration_class = 0;  // 1..5: P, A, B, C, I
+    std::string load_duration_text;        // 20 characters, current language, padded
+    std::int16_t service_class = 0;        // 1..3
+    float gamma_m = 0.0f;
+    float kmod = 0.0f;
+
+    // --- Fasteners --------------------------------------------------------------------------
+    bool with_connectors = false;
+    bool bolts_only = false;
+    std::int16_t bolt_index = 0;       // 0..7
+    std::int16_t connector_index = 0;  // 0..4
+    float connector_diameter = 0.0f;   // D for the spacing rules: 48, 62, 75, 95, 117
+    std::int16_t bolt_count_index = 0; // 0..4 -> 1, 2, 3, 4, 6 bolts
+    std::int16_t bolt_count = 0;
+
+    // --- Timber and sections ------------------------------------------------------------------
+    std::string member_kind;  // "tre_bjelke" (sawn) or "lam_bjelke" (glulam)
+    std::int16_t sawn_class_index = 0;
+    std::int16_t glulam_class_index = 0;
+    bool standard_dims = false;
+    std::int16_t sawn_dim_index_1 = 0;
+    std::int16_t sawn_dim_index_2 = 0;
+    std::int16_t glulam_dim_index_1 = 0;
+    std::int16_t glulam_dim_index_2 = 0;
+    float b1 = 0.0f, h1 = 0.0f, b2 = 0.0f, h2 = 0.0f;
+
+    // --- Load and connection -------------------------------------------------------------------
+    float load_p = 0.0f;  // kN; > 0 compression, <= 0 tension
+    float alpha = 0.0f;   // degrees
+    std::int16_t connection_type = 0;  // 1..5
+    std::string layout_code = "     ";  // "t.n.a", five characters
+    bool single_shear_1 = false, double_shear_1 = false;
+    bool single_shear_2 = false, double_shear_2 = false;
+    std::string shear_code = "   ";  // "t.s"
+    std::string layout_alt;          // "a" or "b"
+    bool alternatives_available = false;
+    std::int16_t spacing_index = 0;  // 0..15 -> (5 + index) x d
+    bool manual_he = false;
+    float he_manual_value = 0.0f;
+    bool input_blocked = false;
+
+    // --- Derived results -----------------------------------------------------------------------
+    float bolt_diameter = 0.0f, bolt_fuk = 0.0f;
+    float washer_diameter = 0.0f, washer_thickness = 0.0f;
+    float density = 0.0f, fc90k = 0.0f;
+    float k90 = 0.0f, fh0k = 0.0f, fh1k = 0.0f, fh2k = 0.0f, beta = 0.0f;
+    float angle_1 = 0.0f, angle_2 = 0.0f;
+    float t1 = 0.0f, t2 = 0.0f;
+    std::string t1_label, t2_label;
+    float my_rk = 0.0f;
+    float bolt_tensile = 0.0f, washer_bearing = 0.0f, fax_rk = 0.0f;
+    float rk_a = 0.0f, rk_b = 0.0f, rk_c = 0.0f, rk_d = 0.0f, rk_e = 0.0f, rk_f = 0.0f;
+    float rk_g = 0.0f, rk_h = 0.0f, rk_j = 0.0f, rk_k = 0.0f;
+    float fv_rk = 0.0f;  // N, capacity of one bolt per shear plane
+    float connector_height = 0.0f, connector_rk = 0.0f;
+    float nef_spacing = 0.0f;
+    std::int16_t rows = 0, fasteners_per_row = 0;
+    bool nef_applies = false;
+    float nef_bolt_row = 0.0f, nef_bolts = 0.0f, nef_connector_row = 0.0f, nef_connectors = 0.0f;
+    float rd_bolts = 0.0f, rd_connectors = 0.0f, utilisation = 0.0f;
+    float he = 0.0f, f90_rd = 0.0f, f_perp = 0.0f, splitting_ratio = 0.0f;
+};
+
+// New-project defaults of the design fields. The window mirrors them in its controls itself.
+void apply_new_project_defaults(DesignState& s);
+
+// Compression when P > 0; zero and negative loads count as tension.
+inline bool is_compression(const DesignState& s) { return s.load_p > 0.0f; }
+
+// Type digit of the shear code (1..5), 0 when the code is not set.
+int type_digit(const DesignState& s);
+
+// Pads or cuts a text to exactly n characters (fixed-width texts of the files and captions).
+std::string fixed_width(const std::string& text, std::size_t n);
+
+}  // namespace lodrex
