@@ -4,54 +4,49 @@
 
 namespace lodrex {
 
-void Picture::replay(DrawingSurface& target, const Rect& rect) const {
-    const auto map = [&](const Point& p) {
-        return Point{rect.left + p.x / 100.0 * rect.width, rect.top + (100.0 - p.y) / 100.0 * rect.height};
-    };
-    // Fonts keep their size relative to the picture.
-    const double font_scale = std::fabs(rect.height) * target.points_per_unit_y() / height_pt_;
-
+void replay_ops(const std::vector<DrawOp>& ops, DrawingSurface& target, const ReplayMapping& m) {
     const Font saved_font = target.font;
     const Colour saved_colour = target.fore_colour;
     const double saved_width = target.line_width;
     const LineStyle saved_style = target.line_style;
-    for (const auto& op : ops_) {
+    for (const auto& op : ops) {
         target.font = op.font;
-        target.font.size = op.font.size * font_scale;
+        target.font.size = op.font.size * m.font_scale;
         target.fore_colour = op.colour;
         target.line_width = op.line_width;
         target.line_style = op.line_style;
         switch (op.kind) {
             case DrawOp::Kind::text: {
-                const Point p = map(op.points[0]);
+                const Point p = m.map(op.points[0]);
                 target.print_at(p.x, p.y, op.text);
                 break;
             }
             case DrawOp::Kind::line: {
-                const Point a = map(op.points[0]), b = map(op.points[1]);
+                const Point a = m.map(op.points[0]), b = m.map(op.points[1]);
                 target.line(a.x, a.y, b.x, b.y);
                 break;
             }
             case DrawOp::Kind::polygon: {
                 std::vector<Point> pts;
                 pts.reserve(op.points.size());
-                for (const auto& p : op.points) pts.push_back(map(p));
+                for (const auto& p : op.points) pts.push_back(m.map(p));
                 target.polygon(pts, op.filled);
                 break;
             }
             case DrawOp::Kind::ellipse: {
-                const Point c = map(op.points[0]);
-                target.ellipse(c.x, c.y, op.points[1].x / 100.0 * std::fabs(rect.width),
-                               op.points[1].y / 100.0 * std::fabs(rect.height), op.filled);
+                const Point c = m.map(op.points[0]);
+                target.ellipse(c.x, c.y, op.points[1].x * m.radius_scale_x, op.points[1].y * m.radius_scale_y,
+                               op.filled);
                 break;
             }
             case DrawOp::Kind::picture: {
-                const Point tl = map({op.rect.left, op.rect.top});
-                target.draw_picture(op.picture, Rect{tl.x, tl.y, op.rect.width / 100.0 * rect.width,
-                                                     -op.rect.height / 100.0 * rect.height});
+                const Point tl = m.map({op.rect.left, op.rect.top});
+                const Point br = m.map({op.rect.left + op.rect.width, op.rect.top + op.rect.height});
+                target.draw_picture(op.picture, Rect{tl.x, tl.y, br.x - tl.x, br.y - tl.y});
                 break;
             }
             case DrawOp::Kind::clear:
+                target.clear();
                 break;
         }
     }
@@ -59,6 +54,18 @@ void Picture::replay(DrawingSurface& target, const Rect& rect) const {
     target.fore_colour = saved_colour;
     target.line_width = saved_width;
     target.line_style = saved_style;
+}
+
+void Picture::replay(DrawingSurface& target, const Rect& rect) const {
+    ReplayMapping m;
+    m.map = [&](const Point& p) {
+        return Point{rect.left + p.x / 100.0 * rect.width, rect.top + (100.0 - p.y) / 100.0 * rect.height};
+    };
+    // Fonts keep their size relative to the picture.
+    m.font_scale = std::fabs(rect.height) * target.points_per_unit_y() / height_pt_;
+    m.radius_scale_x = std::fabs(rect.width) / 100.0;
+    m.radius_scale_y = std::fabs(rect.height) / 100.0;
+    replay_ops(ops_, target, m);
 }
 
 PictureRecorder::PictureRecorder(double width_pt, double height_pt)

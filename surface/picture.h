@@ -4,6 +4,7 @@
 // painted into any rectangle of any surface.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,16 @@ private:
     double width_pt_, height_pt_;
     std::vector<DrawOp> ops_;
 };
+
+// Replays recorded operations onto a surface, each point passed through map; font sizes are
+// multiplied by font_scale and ellipse radii by (radius_scale_x, radius_scale_y).
+struct ReplayMapping {
+    std::function<Point(const Point&)> map;
+    double font_scale = 1.0;
+    double radius_scale_x = 1.0;
+    double radius_scale_y = 1.0;
+};
+void replay_ops(const std::vector<DrawOp>& ops, DrawingSurface& target, const ReplayMapping& mapping);
 
 // Draw on it like on any surface (0..100 both ways, y upwards), then take the picture.
 class PictureRecorder : public RecordingSurface {

@@ -1,0 +1,110 @@
+#include "render/painter_surface.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPolygonF>
+#include <cmath>
+
+namespace lodrex {
+
+QColor to_qcolor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QString font_family(const std::string& name) {
+    const QString n = QString::fromStdString(name).toLower();
+    if (n == "times new roman") return QStringLiteral("Liberation Serif");
+    if (n == "arial") return QStringLiteral("Liberation Sans");
+    if (n == "ms sans serif" || n == "symbol") return QStringLiteral("DejaVu Sans");
+    return QString::fromStdString(name);
+}
+
+PainterSurface::PainterSurface(QPainter& painter, const QRectF& device, double pixel_scale)
+    : painter_(painter), device_(device), pixel_scale_(pixel_scale) {}
+
+double PainterSurface::unit_x() const { return device_.width() / scale_width(); }
+double PainterSurface::unit_y() const { return device_.height() / scale_height(); }
+
+QPointF PainterSurface::to_device(double x, double y) const {
+    return {device_.left() + (x - scale_left()) * unit_x(), device_.top() + (y - scale_top()) * unit_y()};
+}
+
+QFont PainterSurface::qfont() const {
+    QFont f(font_family(font.name));
+    f.setPointSizeF(std::max(1.0, font.size));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
+QPen PainterSurface::pen() const {
+    QPen p(to_qcolor(fore_colour));
+    p.setWidthF(std::max(1.0, line_width) * pixel_scale_);
+    switch (line_style) {
+        case LineStyle::solid: p.setStyle(Qt::SolidLine); break;
+        case LineStyle::dash: p.setStyle(Qt::DashLine); break;
+        case LineStyle::dot: p.setStyle(Qt::DotLine); break;
+        case LineStyle::dash_dot: p.setStyle(Qt::DashDotLine); break;
+    }
+    p.setCapStyle(Qt::FlatCap);
+    return p;
+}
+
+double PainterSurface::text_width(std::string_view text) const {
+    const QFontMetricsF fm(qfont(), painter_.device());
+    return fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) /
+           std::fabs(unit_x());
+}
+
+double PainterSurface::text_height() const {
+    const QFontMetricsF fm(qfont(), painter_.device());
+    return fm.height() / std::fabs(unit_y());
+}
+
+double PainterSurface::points_per_unit_y() const {
+    const int dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96;
+    return std::fabs(unit_y()) * 72.0 / dpi;
+}
+
+double PainterSurface::aspect() const { return std::fabs(unit_x()) / std::fabs(unit_y()); }
+
+void PainterSurface::draw_text(double x, double y, std::string_view text) {
+    painter_.save();
+    painter_.setFont(qfont());
+    painter_.setPen(to_qcolor(fore_colour));
+    const QFontMetricsF fm(painter_.font(), painter_.device());
+    const QPointF p = to_device(x, y);
+    painter_.drawText(QPointF(p.x(), p.y() + fm.ascent()),
+                      QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    painter_.restore();
+}
+
+void PainterSurface::line(double x1, double y1, double x2, double y2) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setPen(pen());
+    painter_.drawLine(to_device(x1, y1), to_device(x2, y2));
+    painter_.restore();
+}
+
+void PainterSurface::polygon(const std::vector<Point>& corners, bool filled) {
+    QPolygonF poly;
+    for (const auto& c : corners) poly << to_device(c.x, c.y);
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setPen(pen());
+    painter_.setBrush(filled ? QBrush(to_qcolor(fore_colour)) : Qt::NoBrush);
+    painter_.drawPolygon(poly);
+    painter_.restore();
+}
+
+void PainterSurface::ellipse(double cx, double cy, double rx, double ry, bool filled) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setPen(pen());
+    painter_.setBrush(filled ? QBrush(to_qcolor(fore_colour)) : Qt::NoBrush);
+    painter_.drawEllipse(to_device(cx, cy), std::fabs(rx * unit_x()), std::fabs(ry * unit_y()));
+    painter_.restore();
+}
+
+void PainterSurface::clear() { painter_.fillRect(device_, Qt::white); }
+
+}  // namespace lodrex
