@@ -1,16 +1,108 @@
 #include "calc/recalculate.h"
 
+#include "calc/bolt_capacity.h"
+#include "calc/connector_capacity.h"
+#include "calc/layout_selection.h"
+#include "calc/resistance.h"
+#include "calc/splitting.h"
+#include "geometry/spacing_rules.h"
+#include "model/sections.h"
+#include "model/tables.h"
+
 namespace lodrex {
+namespace {
+
+// The pass ends with loading cleared whichever way it leaves.
+struct ClearLoading {
+    DesignState& s;
+    ~ClearLoading() { s.loading = false; }
+};
+
+void look_up_inputs(DesignState& s) {
+    if (auto name = load_duration_name(s.load_duration_class, s.language)) s.load_duration_text = fixed_width(*name, 20);
+    if (auto kmod = lookup_kmod(s.load_duration_class, s.service_class)) s.kmod = *kmod;
+    if (auto n = lookup_bolt_count(s.bolt_count_index)) s.bolt_count = static_cast<std::int16_t>(*n);
+    if (auto c = lookup_connector(s.connector_index)) s.connector_diameter = c->D;
+}
+
+void look_up_bolt_and_timber(DesignState& s) {
+    if (auto bolt = lookup_bolt(s.bolt_index)) {
+        s.bolt_diameter = bolt->d;
+        s.bolt_fuk = bolt->fuk;
+    }
+    s.washer_diameter = 3.0f * s.bolt_diameter;
+    s.washer_thickness = 0.3f * s.bolt_diameter;
+    if (auto timber = lookup_class(s.member_kind, s.member_kind == kGlulam ? s.glulam_class_index : s.sawn_class_index)) {
+        s.density = timber->density;
+        s.fc90k = timber->fc90k;
+    }
+}
+
+// With free input the window has already written b1..h2 from its boxes.
+void take_standard_sections(DesignState& s) {
+    if (!s.standard_dims) return;
+    const bool glulam = s.member_kind == kGlulam;
+    section_of(s, s.member_kind, 1, glulam ? s.glulam_dim_index_1 : s.sawn_dim_index_1);
+    section_of(s, s.member_kind, 2, glulam ? s.glulam_dim_index_2 : s.sawn_dim_index_2);
+}
+
+// "t.1" both members single, "t.2" member 1 doubled, "t.3" member 2 doubled.
+void set_shear_code(DesignState& s) {
+    if (s.connection_type < 1 || s.connection_type > 5) return;
+    char shear_case = 0;
+    if (s.single_shear_1 && s.single_shear_2) shear_case = '1';
+    else if (s.double_shear_1 && s.single_shear_2) shear_case = '2';
+    else if (s.single_shear_1 && s.double_shear_2) shear_case = '3';
+    if (shear_case == 0) return;
+    s.shear_code = {static_cast<char>('0' + s.connection_type), '.', shear_case};
+}
+
+}  // namespace
 
 RecalcOutcome recalculate_design(DesignState& s, SpacingTable& table) {
-    (void)s;
+    ClearLoading clear{s};
+
+    look_up_inputs(s);
+    if (s.with_connectors) {
+        s.input_blocked = is_refused(s.connector_index, s.bolt_index);
+        if (s.input_blocked) return RecalcOutcome::refused_combination;
+    }
+    look_up_bolt_and_timber(s);
+    take_standard_sections(s);
+    // Only an exact zero stops the pass; negative values reach the formulas.
+    if (s.b1 == 0.0f || s.h1 == 0.0f || s.b2 == 0.0f || s.h2 == 0.0f) return RecalcOutcome::zero_dimension;
+
+    set_shear_code(s);
+    update_alternatives(s);
+    bolt_capacity(s);
+    if (s.with_connectors) connector_capacity(s);
+
     table.reset();
+    compute_spacing_table(s, table);
+    choose_layout(s);
+    row_data(s, table);
+    effective_numbers(s);
+
+    if (!s.manual_he) {
+        if (auto e = edge_distance(s, table)) {
+            s.he = e->he;
+            splitting_check(s, e->h, e->he, e->b);
+        }
+    }
+    design_capacities(s);
+    utilisation_ratio(s);
     return RecalcOutcome::done;
 }
 
 ManualHeOutcome run_manual_he_check(DesignState& s, float he_value) {
-    (void)s;
-    (void)he_value;
+    const bool member_2 = splitting_member(s.connection_type) == 2;
+    const float h = member_2 ? s.h2 : s.h1;
+    const float b = member_2 ? s.b2 : s.b1;
+    if (!(he_value > 0.0f)) return ManualHeOutcome::not_positive;
+    if (he_value > h) return ManualHeOutcome::above_depth;
+    s.he_manual_value = he_value;
+    s.he = he_value;
+    splitting_check(s, h, he_value, b);
     return ManualHeOutcome::done;
 }
 

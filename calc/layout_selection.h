@@ -1,0 +1,19 @@
+// The bolt layout of the present type, count and alternative, and its row data for the
+// effective number of fasteners.
+#pragma once
+
+#include "geometry/spacing_table.h"
+#include "model/design_state.h"
+
+namespace lodrex {
+
+// Sets layout_code from connection_type, bolt_count and layout_alt; a combination outside the
+// catalogue leaves it as it was.
+void choose_layout(DesignState& s);
+
+// nef_applies = false, then, for a layout with rows along the load: rows, fasteners_per_row,
+// nef_spacing (the bolt minimum of the layout's chosen-spacing row) and nef_applies = true.
+// Without rows the row fields keep their values.
+void row_data(DesignState& s, const SpacingTable& table);
+
+}  // namespace lodrex

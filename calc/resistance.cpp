@@ -1,0 +1,38 @@
+#include "calc/resistance.h"
+
+#include <cmath>
+
+namespace lodrex {
+namespace {
+
+// Two shear planes when either member is doubled.
+int shear_planes(const DesignState& s) { return (s.double_shear_1 || s.double_shear_2) ? 2 : 1; }
+
+}  // namespace
+
+void effective_numbers(DesignState& s) {
+    const double n = s.fasteners_per_row, m = s.rows;
+    double bolt_row = std::pow(n, 0.9) * std::pow(s.nef_spacing / (13.0 * s.bolt_diameter), 0.25);
+    if (bolt_row > n) bolt_row = n;
+    s.nef_bolt_row = static_cast<float>(bolt_row);
+    s.nef_connector_row = static_cast<float>(2.0 + (1.0 - n / 20.0) * (n - 2.0));
+    s.nef_bolts = static_cast<float>(m * s.nef_bolt_row);
+    s.nef_connectors = static_cast<float>(m * s.nef_connector_row);
+}
+
+void design_capacities(DesignState& s) {
+    const double nb = s.nef_applies ? s.nef_bolts : s.bolt_count;
+    const double nc = s.nef_applies ? s.nef_connectors : s.bolt_count;
+    const int planes = shear_planes(s);
+    // fv_rk is in newtons, connector_rk already in kilonewtons.
+    s.rd_bolts = static_cast<float>(s.kmod * static_cast<double>(s.fv_rk) * nb * planes / (s.gamma_m * 1000.0));
+    if (s.with_connectors)
+        s.rd_connectors = static_cast<float>(s.kmod * static_cast<double>(s.connector_rk) * nc * planes / s.gamma_m);
+}
+
+void utilisation_ratio(DesignState& s) {
+    const double rd = s.with_connectors ? static_cast<double>(s.rd_connectors) + s.rd_bolts : s.rd_bolts;
+    s.utilisation = static_cast<float>(std::fabs(s.load_p / rd));
+}
+
+}  // namespace lodrex

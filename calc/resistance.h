@@ -1,0 +1,19 @@
+// Effective numbers of bolts and connectors, the design capacities and the utilisation.
+#pragma once
+
+#include "model/design_state.h"
+
+namespace lodrex {
+
+// nef_bolt_row, nef_bolts, nef_connector_row, nef_connectors from the row data (always computed;
+// only used while nef_applies).
+void effective_numbers(DesignState& s);
+
+// rd_bolts (kN) from fv_rk, and rd_connectors when connectors are used (otherwise it keeps its
+// value).
+void design_capacities(DesignState& s);
+
+// utilisation = |P| over the design capacity of bolts (plus connectors when used).
+void utilisation_ratio(DesignState& s);
+
+}  // namespace lodrex

@@ -1,0 +1,44 @@
+#include "calc/splitting.h"
+
+#include <cmath>
+#include <limits>
+
+#include "geometry/layouts.h"
+
+namespace lodrex {
+
+int splitting_member(int connection_type) { return connection_type == 1 ? 2 : 1; }
+
+std::optional<EdgeDistance> edge_distance(const DesignState& s, const SpacingTable& table) {
+    const Layout* l = find_layout(s.layout_code);
+    if (!l) return std::nullopt;
+    const SpacingRow* x = table.row(is_compression(s) ? l->he_row_compression : l->he_row_tension);
+    if (!x) return std::nullopt;
+    const bool member_2 = splitting_member(l->type) == 2;
+    const float h = member_2 ? s.h2 : s.h1;
+    const float b = member_2 ? s.b2 : s.b1;
+    return EdgeDistance{h, b, h - x->bolt_min};
+}
+
+bool splitting_member_is_doubled(std::string_view shear_code) {
+    // Type 1 splits member 2 (doubled in case 3); types 2 to 5 split member 1 (doubled in case 2).
+    for (const char* code : {"1.3", "2.2", "3.2", "4.2", "5.2"})
+        if (shear_code == code) return true;
+    return false;
+}
+
+void splitting_check(DesignState& s, float h, float he, float b) {
+    const double p = splitting_member_is_doubled(s.shear_code) ? s.load_p / 2.0 : s.load_p;
+    s.f_perp = static_cast<float>(std::fabs(p) * std::sin(s.alpha / 57.297));
+    if (!(he > 0.0f && he < h && b > 0.0f)) {
+        s.f90_rd = std::numeric_limits<float>::quiet_NaN();
+        s.splitting_ratio = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
+    // The factor w of the standard is 1 for bolts.
+    s.f90_rd = static_cast<float>(s.kmod * 14.0 * b * std::sqrt(he / (1.0 - static_cast<double>(he) / h)) /
+                                  1000.0 / s.gamma_m);
+    s.splitting_ratio = static_cast<float>(static_cast<double>(s.f_perp) / s.f90_rd);
+}
+
+}  // namespace lodrex

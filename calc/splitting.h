@@ -1,0 +1,35 @@
+// Splitting check perpendicular to the grain of the loaded member: the design splitting
+// capacity F90,Rd against the load component across that member's grain.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "geometry/spacing_table.h"
+#include "model/design_state.h"
+
+namespace lodrex {
+
+// The member examined: the bottom chord (member 2) in type 1, member 1 in types 2 to 5.
+int splitting_member(int connection_type);
+
+struct EdgeDistance {
+    float h;   // depth of the splitting member
+    float b;   // its width
+    float he;  // loaded edge to the farthest bolt: h minus the spacing row of the layout
+};
+
+// From the layout and the load direction (compression when P > 0). Nothing for a layout code
+// outside the catalogue.
+std::optional<EdgeDistance> edge_distance(const DesignState& s, const SpacingTable& table);
+
+// Whether P is halved in the check: the splitting member is the doubled one, so each of its two
+// pieces takes half the load.
+bool splitting_member_is_doubled(std::string_view shear_code);
+
+// f90_rd, f_perp and splitting_ratio for the splitting member's h and b and the given he.
+// Where the capacity has no real value (he not strictly between 0 and h, or b not positive)
+// f90_rd and splitting_ratio are NaN, for the caller to show empty.
+void splitting_check(DesignState& s, float h, float he, float b);
+
+}  // namespace lodrex
