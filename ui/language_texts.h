@@ -2,6 +2,7 @@
 // routine that applies one of them to a window's widgets (found by objectName).
 #pragma once
 
+#include <array>
 #include <string>
 
 class QWidget;
@@ -10,6 +11,9 @@ namespace lodrex {
 
 struct DesignState;
 
+// The product name: the About title line and the caption of the About menu item in both languages.
+inline constexpr const char* kProgramTitle = "Lodrex";
+
 // Applies the caption set of s.language ("Eng", anything else Norwegian) to the main window: frame
 // titles, labels, options, buttons, menu actions, the member captions of the connection type, and
 // the About texts. Changes captions only, never design values or the window title.
@@ -17,5 +21,16 @@ void apply_language_texts(QWidget* main_window, const DesignState& s);
 
 // Applies the caption set to the class dialog.
 void apply_class_dialog_texts(QWidget* dialog, const std::string& language);
+
+// The texts of the About window in a language: its caption, the title line, the version line
+// (with the version of the open project), the description line and the three maker lines.
+struct AboutTexts {
+    std::string caption;
+    std::string title;
+    std::string version;
+    std::string description;
+    std::array<std::string, 3> maker;
+};
+AboutTexts about_texts(const std::string& language, const std::string& file_version);
 
 }  // namespace lodrex

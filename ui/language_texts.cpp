@@ -1,0 +1,84 @@
+// Applies a caption set to a window: every row names a control by objectName; the caption goes to
+// the property that control kind shows. Controls that are not (yet) on the window are skipped.
+#include "ui/language_texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+
+#include "model/design_state.h"
+#include "ui/language_texts_tables.h"
+
+namespace lodrex {
+namespace {
+
+void set_caption(QObject* o, const QString& text) {
+    if (auto* g = qobject_cast<QGroupBox*>(o)) {
+        g->setTitle(text);
+    } else if (auto* m = qobject_cast<QMenu*>(o)) {
+        m->setTitle(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        b->setText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(o)) {
+        l->setText(text);
+    } else if (auto* a = qobject_cast<QAction*>(o)) {
+        a->setText(text);
+    }
+}
+
+// Every object of that name gets the caption (a menu and its action may share the name).
+void set_caption(QWidget* root, const char* control, const char* text) {
+    const QString name = QString::fromLatin1(control);
+    const QString caption = QString::fromUtf8(text);
+    for (QObject* o : root->findChildren<QObject*>(name)) set_caption(o, caption);
+}
+
+void apply_rows(QWidget* root, std::span<const CaptionRow> rows, const std::string& language) {
+    for (const auto& row : rows) {
+        const char* text = caption_in(row, language);
+        // A row naming the window itself is its caption (the class dialog's title).
+        if (root->objectName() == QLatin1String(row.control))
+            root->setWindowTitle(QString::fromUtf8(text));
+        else
+            set_caption(root, row.control, text);
+    }
+}
+
+}  // namespace
+
+void apply_language_texts(QWidget* main_window, const DesignState& s) {
+    if (!main_window) return;
+    apply_rows(main_window, main_window_captions(), s.language);
+    if (auto m = member_captions(s.connection_type, s.language)) {
+        for (const char* frame : kMember1Frames) set_caption(main_window, frame, m->member_1);
+        for (const char* frame : kMember2Frames) set_caption(main_window, frame, m->member_2);
+        set_caption(main_window, kList1Frame, m->list_1);
+        set_caption(main_window, kList2Frame, m->list_2);
+    }
+    // The load-duration text follows the language in the calculation pass; the About texts are
+    // built from the state when the About window opens (about_texts).
+}
+
+void apply_class_dialog_texts(QWidget* dialog, const std::string& language) {
+    if (!dialog) return;
+    apply_rows(dialog, class_dialog_captions(), language);
+}
+
+AboutTexts about_texts(const std::string& language, const std::string& file_version) {
+    const bool eng = language == "Eng";
+    AboutTexts t;
+    t.caption = std::string(eng ? "About " : "Om ") + kProgramTitle;
+    t.title = kProgramTitle;
+    t.version = (eng ? "Version  " : "Versjon  ") + file_version;
+    t.description = eng ? "Calculation of bolts according to Eurocode 5"
+                        : "Beregning av bolteforbindelser ifølge Eurocode 5";
+    t.maker = {"The Lodrex developers",
+               eng ? "Design of bolted timber connections" : "Dimensjonering av bolteforbindelser i tre",
+               "EN 1995-1-1"};
+    return t;
+}
+
+}  // namespace lodrex
