@@ -1,0 +1,100 @@
+// The checks a decoded record must pass before any of it is applied, and the words that tell
+// the engineer why a file was refused.
+#include <cmath>
+
+#include "files/project_record.h"
+#include "model/sections.h"
+#include "model/tables.h"
+
+namespace lodrex {
+namespace {
+
+std::optional<RecordRefusal> check_range(const char* field, int value, int lo, int hi) {
+    if (value >= lo && value <= hi) return std::nullopt;
+    return RecordRefusal{RefusalReason::out_of_range, field, std::to_string(value),
+                         std::to_string(lo) + ".." + std::to_string(hi)};
+}
+
+std::optional<RecordRefusal> check_finite(const char* field, float value) {
+    if (std::isfinite(value)) return std::nullopt;
+    return RecordRefusal{RefusalReason::not_finite, field,
+                         std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity"), ""};
+}
+
+}  // namespace
+
+std::optional<RecordRefusal> validate_project_record(const ProjectRecord& r) {
+    const auto last = [](auto size) { return static_cast<int>(size) - 1; };
+    std::optional<RecordRefusal> refusal;
+    // First failing check in file order wins.
+    const auto check = [&](std::optional<RecordRefusal> result) {
+        if (!refusal && result) refusal = std::move(result);
+    };
+    check(check_range("load_duration_class", r.load_duration_class, 1, 5));
+    check(check_range("service_class", r.service_class, 1, 3));
+    check(check_finite("gamma_m", r.gamma_m));
+    check(check_range("bolt_index", r.bolt_index, 0, last(kBolts.size())));
+    check(check_range("connector_index", r.connector_index, 0, last(kConnectors.size())));
+    check(check_range("bolt_count_index", r.bolt_count_index, 0, last(kBoltCounts.size())));
+    const bool known_kind = r.member_kind == kSawn || r.member_kind == kGlulam;
+    if (!known_kind)
+        check(RecordRefusal{RefusalReason::unknown_member_kind, "member_kind", r.member_kind,
+                            std::string(kSawn) + " / " + kGlulam});
+    check(check_range("sawn_class_index", r.sawn_class_index, 0, last(kSawnClasses.size())));
+    // Opening takes the section positions only in standard mode, and the recalculation then
+    // looks them up in the list of the stored kind.
+    const int rows = last(section_list(r.member_kind).size());
+    if (r.standard_dims && r.member_kind == kSawn) {
+        check(check_range("sawn_dim_index_1", r.sawn_dim_index_1, 0, rows));
+        check(check_range("sawn_dim_index_2", r.sawn_dim_index_2, 0, rows));
+    }
+    check(check_range("glulam_class_index", r.glulam_class_index, 0, last(kGlulamClasses.size())));
+    if (r.standard_dims && r.member_kind == kGlulam) {
+        check(check_range("glulam_dim_index_1", r.glulam_dim_index_1, 0, rows));
+        check(check_range("glulam_dim_index_2", r.glulam_dim_index_2, 0, rows));
+    }
+    if (!r.standard_dims) {
+        check(check_finite("b1", r.b1));
+        check(check_finite("h1", r.h1));
+        check(check_finite("b2", r.b2));
+        check(check_finite("h2", r.h2));
+    }
+    check(check_finite("load_p", r.load_p));
+    check(check_finite("alpha", r.alpha));
+    check(check_range("connection_type", r.connection_type, 1, 5));
+    check(check_range("spacing_index", r.spacing_index, 0, kSpacingChoices - 1));
+    if (r.manual_he) check(check_finite("he_manual_value", r.he_manual_value));
+    return refusal;
+}
+
+std::string refusal_message(const RecordRefusal& f, const std::string& language, const std::string& version) {
+    const bool eng = language == "Eng";
+    switch (f.reason) {
+        case RefusalReason::incompatible:
+            // The program's own words, the same in both languages.
+            return "Input file not compatible with Lodrex" + std::string(" Version  ") + version;
+        case RefusalReason::too_short:
+            return eng ? "The file is too short to be a Lodrex project: " + f.value +
+                             " bytes, a project file holds " + f.allowed + "."
+                       : "Filen er for kort til å være et Lodrex-prosjekt: " + f.value +
+                             " byte, en prosjektfil har " + f.allowed + ".";
+        case RefusalReason::out_of_range:
+            return eng ? "The project file cannot be opened: the field " + f.field + " holds " + f.value +
+                             ", allowed is " + f.allowed + "."
+                       : "Prosjektfilen kan ikke åpnes: feltet " + f.field + " har verdien " + f.value +
+                             ", tillatt er " + f.allowed + ".";
+        case RefusalReason::not_finite:
+            return eng ? "The project file cannot be opened: the field " + f.field + " holds " + f.value +
+                             ", which is not a number."
+                       : "Prosjektfilen kan ikke åpnes: feltet " + f.field + " har verdien " + f.value +
+                             ", som ikke er et tall.";
+        case RefusalReason::unknown_member_kind:
+            return eng ? "The project file cannot be opened: the field " + f.field + " holds \"" + f.value +
+                             "\", allowed is " + f.allowed + "."
+                       : "Prosjektfilen kan ikke åpnes: feltet " + f.field + " har verdien \"" + f.value +
+                             "\", tillatt er " + f.allowed + ".";
+    }
+    return {};
+}
+
+}  // namespace lodrex
