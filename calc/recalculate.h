@@ -14,6 +14,10 @@ enum class RecalcOutcome {
     zero_dimension,       // a section dimension is exactly 0; stopped early
 };
 
+// Steps that do not run (after a refusal, connector values without connectors, the splitting
+// check while manual he is on) leave their fields as they were. loading is false afterwards.
+// A splitting capacity without a real value (he not inside the member's depth) is NaN in f90_rd
+// and splitting_ratio; readers show such a value empty.
 RecalcOutcome recalculate_design(DesignState& s, SpacingTable& table);
 
 // The splitting check with a hand-entered he (the manual-he box). Checks the value first;
