@@ -29,7 +29,8 @@ struct SpacingTable {
     SpacingSum sum_1;  // member 1, compared with h1
     SpacingSum sum_2;  // member 2, compared with h2
 
-    void reset() { *this = SpacingTable{}; }
+    // Empties every text and zeroes every number; keeps the strings' storage for the next pass.
+    void reset();
     // Row by name ("a1".."a12", "b1".."b12"); nullptr for any other name.
     const SpacingRow* row(std::string_view name) const;
     SpacingRow* row(std::string_view name);
