@@ -1,0 +1,146 @@
+// The report driver: page system, the order and places of the sections, the title block and
+// the section headings.
+#include "report/report.h"
+
+#include "report/number_format.h"
+#include "report/report_parts.h"
+
+namespace lodrex {
+namespace report {
+namespace {
+
+constexpr const char* kMakerNotice = "(c) The Lodrex developers";
+
+// Frame of the title block as (x1, dy1, x2, dy2) relative to its top-left corner; y offsets
+// downwards.
+struct FrameLine {
+    double x1, dy1, x2, dy2;
+};
+constexpr FrameLine kTitleFrame[] = {
+    {0, 0, 170, 0},         // top edge
+    {62, 8, 170, 8},        // under the project and page cells
+    {0, 15, 170, 15},       // under the identification row
+    {0, 19, 170, 19},       // bottom edge
+    {147, 11.5, 170, 11.5}, // between date and time
+    {0, 5.5, 62, 5.5},      // under the program name
+    {0, 19, 0, 0},          // left edge
+    {62, 15, 62, 0},        // right of the program cell
+    {147, 15, 147, 8},      // left of the date/time cell
+    {158, 0, 158, 8},       // left of the page cell
+    {170, 0, 170, 19},      // right edge
+};
+
+}  // namespace
+
+void text_at(DrawingSurface& s, double x, double y, std::string_view text) {
+    s.current_x = x;
+    s.current_y = y;
+    s.print(text);
+}
+
+void bold_text_at(DrawingSurface& s, double x, double y, std::string_view text) {
+    s.font.bold = true;
+    text_at(s, x, y, text);
+    s.font.bold = false;
+}
+
+void right_aligned(DrawingSurface& s, double end_x, double y, std::string_view text) {
+    text_at(s, end_x - s.text_width(text), y, text);
+}
+
+void title_block(DrawingSurface& s, const DesignState& d, const ReportStamp& stamp, double x, double y, int page) {
+    s.line_width = 6;
+    for (const auto& l : kTitleFrame) s.line(x + l.x1, y - l.dy1, x + l.x2, y - l.dy2);
+
+    s.set_font("arial", 11, true);
+    text_at(s, x + 1, y - 0.2, "Lodrex");
+    s.set_font("arial", 8);
+    text_at(s, x + 1, y - 5.8, std::string(tr(d, "Version  ", "Versjon   ")) + d.file_version);
+    text_at(s, x + 1, y - 8.7, tr(d, "Bolteprogram  based upon Eurocode 5", "Bolteprogram basert på Eurocode 5"));
+    text_at(s, x + 1, y - 11.8, kMakerNotice);
+
+    // Long texts continue on a second line of their cell; a blank remainder prints nothing.
+    auto two_lines = [&](double tx, double y1, double y2, const std::string& text, std::size_t first) {
+        text_at(s, tx, y1, utf8_left(text, first));
+        const std::string rest = utf8_mid(text, first, 60);
+        if (rest.find_first_not_of(' ') != std::string::npos) text_at(s, tx, y2, rest);
+    };
+    text_at(s, x + 63, y - 0.8, tr(d, "Project:", "Prosjekt:"));
+    two_lines(x + 75, y - 0.8, y - 4, d.project_name, 37);
+    text_at(s, x + 159, y - 0.7, tr(d, "Page:", "Side:"));
+    text_at(s, x + 159, y - 4, " " + std::to_string(page));
+    text_at(s, x + 162, y - 4, "/ " + std::to_string(kReportPages));
+    text_at(s, x + 63, y - 8.7, tr(d, "Identification:", "Identifikation:"));
+    two_lines(x + 81, y - 8.7, y - 12, d.identification, 44);
+    text_at(s, x + 1, y - 15.7, "File:");
+    text_at(s, x + 8, y - 15.7, d.file_title);
+
+    s.set_font("arial", 7);
+    const std::string date_label = tr(d, "Date:", "Dato:");
+    text_at(s, x + 148, y - 8.7, date_label);
+    text_at(s, x + 148 + s.text_width(date_label) + 2, y - 8.7, stamp.date);
+    const std::string time_label = tr(d, "Time:", "Tid:");
+    text_at(s, x + 148, y - 12, time_label);
+    text_at(s, x + 148 + s.text_width(time_label) + 2, y - 12, stamp.time);
+}
+
+void section_heading(DrawingSurface& s, const DesignState& d, Heading h, double x, double y, double size) {
+    std::string text;
+    switch (h) {
+        case Heading::general: text = tr(d, "1.0  General data  ", "1.0  Generelle data "); break;
+        case Heading::connection: text = tr(d, "2.0  Bolt connection ", "2.0  Bolteforbindelse "); break;
+        case Heading::loading:
+            text = tr(d, "3.0 Loading, ULS ( kN ) ", "3.0 Last, Bruddgrensetilstanden ( kN ) ");
+            break;
+        case Heading::capacity: text = tr(d, "4.0  Capacity of bolts (kN)", "4.0 Kapasitet av bolter (kN ) "); break;
+        case Heading::bolt_spacing:
+            text = d.language == "Eng" ? std::string("5.0 Location of bolts ")
+                                       : "5.0 Min. avstand mellom bolter,   d = " +
+                                             format_number(d.bolt_diameter, "00") + "   mm";
+            break;
+        case Heading::connector_spacing:
+            text = d.language == "Eng" ? std::string("6.0 Location of bolts ")
+                                       : "6.0 Min. avstand mellom bulldog, D = " +
+                                             format_number(d.connector_diameter, "00") + "   mm";
+            break;
+    }
+    s.set_font("Times New Roman", size, true, true);
+    text_at(s, x, y, text);
+    s.font.bold = false;
+    s.font.italic = false;
+}
+
+}  // namespace report
+
+bool draw_report(ReportTarget& target, const DesignState& d, const SpacingTable& table, const ReportStamp& stamp) {
+    using namespace report;
+    DrawingSurface& s = target.surface();
+    s.set_scale(0, 290, 200, 0);
+    s.fore_colour = kBlack;
+
+    title_block(s, d, stamp, 15, 290, 1);
+    section_heading(s, d, Heading::general, 15, 268, 9);
+    general_data_block(s, d, 15, 262, 9);
+    section_heading(s, d, Heading::connection, 15, 240, 9);
+    connection_picture_box(s, d, 16, 229, 30, 30);
+    connection_table(s, d, 15, 235, 9);
+    section_heading(s, d, Heading::loading, 15, 194, 9);
+    load_line(s, d, 15, 188, 9);
+    section_heading(s, d, Heading::capacity, 15, 182, 9);
+    capacity_section(s, d, 16, 177);
+    formula_images(s, d);
+
+    if (!target.new_page()) return false;
+    title_block(s, d, stamp, 15, 290, 2);
+    section_heading(s, d, Heading::bolt_spacing, 15, 265, 9);
+    spacing_diagram_box(s, d, 10, 255, 65, 67.6);
+    spacing_rows(s, d, table, SpacingKind::bolt, 15, 262);
+    if (d.with_connectors) {
+        section_heading(s, d, Heading::connector_spacing, 15, 185, 9);
+        spacing_diagram_box(s, d, 15, 170, 65, 67.6);
+        spacing_rows(s, d, table, SpacingKind::connector, 15, 175);
+    }
+    return target.end_document();
+}
+
+}  // namespace lodrex

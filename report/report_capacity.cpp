@@ -1,0 +1,239 @@
+// Section 4.0 of page 1: embedment strengths, thicknesses, the Johansen failure modes with the
+// images of their formulas, effective numbers, splitting and the design capacities. It prints in
+// the font the heading left behind and only switches bold on and off.
+#include <cmath>
+#include <string>
+
+#include "detail/formula_pictures.h"
+#include "report/number_format.h"
+#include "report/report_parts.h"
+#include "surface/picture.h"
+
+namespace lodrex::report {
+namespace {
+
+bool double_form(const DesignState& d) { return d.double_shear_1 || d.double_shear_2; }
+
+std::string kn(float newtons) { return format_number(newtons / 1000.0, "0.00") + "  kN"; }
+
+// Angle row: the label and the column of the value by the type digit of the shear code.
+struct AngleRow {
+    const char* eng;
+    const char* nor;
+    double value_dx;
+};
+const AngleRow* angle_row(const DesignState& d) {
+    static const AngleRow chords_1{"Angle between top- and bottom chord, alpha =",
+                                   "Vinkel mellom overgurt og undergurt, alpha =", 60};
+    static const AngleRow beam_2{"Angle between beam and column, alpha =", "Vinkel mellom bjelke og søyle, alpha =", 70};
+    static const AngleRow chords_3{"Angle between top- and bottom chord, alpha =",
+                                   "Vinkel mellom overgurt og undergurt, alpha =", 65};
+    static const AngleRow beam_45{"Angle between beam and column, alpha =", "Vinkel mellom bjelke og søyle, alpha =", 56};
+    const std::string& c = d.shear_code;
+    if (c.size() != 3 || c[1] != '.' || c[2] < '1' || c[2] > '3') return nullptr;
+    switch (c[0]) {
+        case '1': return &chords_1;
+        case '2': return &beam_2;
+        case '3': return &chords_3;
+        case '4':
+        case '5': return &beam_45;
+        default: return nullptr;
+    }
+}
+
+// Member labels of the two embedment rows and suffixes of the two thickness rows, by shear code.
+struct MemberTexts {
+    const char* codes;  // shear codes the entry serves, blank separated
+    const char *first_eng, *first_nor, *second_eng, *second_nor;
+};
+constexpr MemberTexts kEmbedmentLabels[] = {
+    {"1.1 1.2", "Top chord    :", "Overgurt     :", "Bottom chord    :", "Undergurt     :"},
+    {"1.3 3.1 3.3", "Bottom chord :", "Undergurt    :", "Top chord :", "Overgurt    :"},
+    {"3.2", "Top chord :", "Overgurt    :", "Bottom chord :", "Undergurt    :"},
+    {"2.1 2.3 4.1 4.3 5.1 5.3", "Column :", "Søyle   :", "Beam  :", "Bjelke  :"},
+    {"2.2 4.2 5.2", "Beam :", "Bjelke   :", "Column  :", "Søyle   :"},
+};
+constexpr MemberTexts kThicknessSuffixes[] = {
+    {"1.1", "  (Single top chord)", "  (Enkel overgurt)", "  (Single bottom chord)", "  (Enkel undergurt)"},
+    {"1.2 3.2", "  (Double top chord)", "  (Dobbel overgurt)", "  (Single bottom chord)", "  (Enkel undergurt)"},
+    {"1.3 3.3", "  (Double bottom chord)", "  (Dobbel undergurt)", "  (Single top chord)", "  (Enkel overgurt)"},
+    {"3.1", "  (Single bottom chord)", "  (Enkel undergurt)", "  (Single top chord)", "  (Enkel overgurt)"},
+    {"2.1 4.1 5.1", "  (Single column)", "  (Enkel søyle)", "  (Single beam)", "  (Enkel bjelke)"},
+    {"2.2 4.2 5.2", "  (Double beam)", "  (Dobbel bjelke)", "  (Single column)", "  (Enkel søyle)"},
+    {"2.3 4.3 5.3", "  (Double column)", "  (Dobbel søyle)", "  (Single beam)", "  (Enkel bjelke)"},
+};
+
+template <std::size_t N>
+const MemberTexts* member_texts(const MemberTexts (&table)[N], const std::string& code) {
+    if (code.size() != 3) return nullptr;
+    for (const auto& e : table)
+        for (std::string_view codes = e.codes; !codes.empty();) {
+            const std::size_t blank = codes.find(' ');
+            if (codes.substr(0, blank) == code) return &e;
+            codes = blank == std::string_view::npos ? std::string_view{} : codes.substr(blank + 1);
+        }
+    return nullptr;
+}
+
+// One embedment row: member, its angle and fhk = fh0k / (k90 sin^2 alpha + cos^2 alpha).
+void embedment_row(DrawingSurface& s, double x, double yr, const char* label, float angle,
+                   const char* fhk_name, float fhk) {
+    text_at(s, x, yr, label);
+    text_at(s, x + 15, yr, " alpha =");
+    text_at(s, x + 27, yr, format_number(angle, "0.0"));
+    const double X = x + 37;
+    text_at(s, X - 3, yr, fhk_name);
+    text_at(s, X + 24, yr + 2, "fh0k");
+    text_at(s, X + 6, yr + 1.5, "_____________________ ");
+    text_at(s, X + 7, yr - 4, "k90 x sin");
+    text_at(s, X + 19, yr - 2, "2");
+    text_at(s, X + 20, yr - 4, "alpha");
+    text_at(s, X + 27, yr - 4, " +  cos");
+    text_at(s, X + 35, yr - 2, "2");
+    text_at(s, X + 36, yr - 4, "alpha");
+    text_at(s, X + 42, yr, "=  " + format_number(fhk, "0.00"));
+}
+
+// The right end of a result row: "=" at x+150 and the value in bold at x+153.
+void value_column(DrawingSurface& s, double x, double y, const std::string& value) {
+    text_at(s, x + 150, y, "=");
+    bold_text_at(s, x + 153, y, value);
+}
+
+}  // namespace
+
+void capacity_section(DrawingSurface& s, const DesignState& d, double x, double y) {
+    const bool dbl = double_form(d);
+    bold_text_at(s, x, y, dbl ? tr(d, "Double shear=", "Dobbelsnittet forbindelse :")
+                              : tr(d, "Single shear=", "Enkelsnittet forbindelse :"));
+    text_at(s, x, y - 5,
+            tr(d, "Calculations of k90 and characteristic embedment strength fhk :",
+               "Beregning av k90 og karakteristisk flatetrykk fhk :  "));
+
+    const std::string d00 = format_number(d.bolt_diameter, "00");
+    text_at(s, x, y - 10, "k90 = 1.35 + 0.015 x d   = ");
+    text_at(s, x + 35, y - 10, "1.35 + 0.015 x " + d00 + "  =");
+    text_at(s, x + 63, y - 10, format_number(d.k90, "0.00"));
+    text_at(s, x, y - 15, "fh0k = 0.082 x (1 - 0.01 x d) x pk  = ");
+    text_at(s, x + 48, y - 15, " 0.082 x  ( 1 - 0.01  x " + d00 + ") x " + format_number(d.density, "00") + " = ");
+    text_at(s, x + 95, y - 15, format_number(d.fh0k, "0.00"));
+
+    if (const AngleRow* a = angle_row(d)) {
+        text_at(s, x, y - 20, tr(d, a->eng, a->nor));
+        text_at(s, x + a->value_dx, y - 20, format_number(d.alpha, "0.0"));
+    }
+
+    if (const MemberTexts* m = member_texts(kEmbedmentLabels, d.shear_code)) {
+        embedment_row(s, x, y - 27, tr(d, m->first_eng, m->first_nor), d.angle_1, "fh1k =", d.fh1k);
+        embedment_row(s, x, y - 37, tr(d, m->second_eng, m->second_nor), d.angle_2, "fh2k =", d.fh2k);
+    } else {
+        embedment_row(s, x, y - 27, "", d.angle_1, "fh1k =", d.fh1k);
+        embedment_row(s, x, y - 37, "", d.angle_2, "fh2k =", d.fh2k);
+    }
+
+    text_at(s, x, y - 46, "Beta :  fh2k / fh1k = " + format_number(d.beta, "0.00 "));
+    const MemberTexts* t = member_texts(kThicknessSuffixes, d.shear_code);
+    text_at(s, x, y - 51, d.t1_label + format_number(d.t1, "0.00") + (t ? tr(d, t->first_eng, t->first_nor) : ""));
+    text_at(s, x, y - 56, d.t2_label + format_number(d.t2, "0.00") + (t ? tr(d, t->second_eng, t->second_nor) : ""));
+
+    if (dbl) {
+        text_at(s, x, y - 61,
+                tr(d, "Characteristic capacity of a single shear plane :", "Karakteristisk kapasitet av et enkelt snitt :"));
+        const struct { double dy; const char* label; float value; } modes[] = {
+            {68, "Rk(g) = ", d.rk_g}, {75, "Rk(h) = ", d.rk_h}, {88, "Rk(j) = ", d.rk_j}, {105, "Rk(k) = ", d.rk_k}};
+        for (const auto& m : modes) {
+            text_at(s, x, y - m.dy, m.label);
+            value_column(s, x, y - m.dy, kn(m.value));
+        }
+    } else {
+        text_at(s, x, y - 62,
+                tr(d, "Characteristic capacity of a single shear plane pr. bolt :",
+                   "Karakteristisk kapasitet av et enkelt snitt pr. bolt :"));
+        const struct { double dy; const char* label; float value; } modes[] = {
+            {68, "Rk(a) = ", d.rk_a}, {75, "Rk(b) = ", d.rk_b}, {83, "Rk(c) = ", d.rk_c},
+            {99, "Rk(d) = ", d.rk_d}, {115, "Rk(e) = ", d.rk_e}, {130, "Rk(f) = ", d.rk_f}};
+        for (const auto& m : modes) {
+            text_at(s, x, y - m.dy, m.label);
+            value_column(s, x, y - m.dy, kn(m.value));
+        }
+    }
+
+    // Effective numbers: the plain count where the layout has no rows along the grain.
+    const double yn = dbl ? y - 120 : y - 141;
+    auto effective = [&](float nef) {
+        return d.nef_applies ? format_number(nef, "0.00") : format_number(d.bolt_count, "0");
+    };
+    text_at(s, x, yn, tr(d, "Number of effektive bolts ", "Effektive antall bolter "));
+    text_at(s, x + 75, yn, "=");
+    bold_text_at(s, x + 80, yn, effective(d.nef_bolts));
+    if (d.with_connectors) {
+        text_at(s, x + 90, yn, tr(d, "Number of effektive connectors ", "Effektive antall forbindere "));
+        text_at(s, x + 150, yn, "=");
+        bold_text_at(s, x + 153, yn, effective(d.nef_connectors));
+    }
+
+    text_at(s, x, yn - 6,
+            tr(d, "Control of splitting capacity,  he = ", "Kontrol av tverrsnittsbrudd,  he = ") +
+                format_number(d.he, "0"));
+    text_at(s, x + 75, yn - 6, "=   P x sin alpha / F90,Rd =");
+    text_at(s, x + 113, yn - 6, format_number(d.f_perp, "0.00") + " / " + format_number(d.f90_rd, "0.00"));
+    value_column(s, x, yn - 6, format_number(d.splitting_ratio, "0.00"));
+
+    const double yb = yn - 12;
+    text_at(s, x, yb, tr(d, "Design capacity of the bolts, Rd_bolt", "Dimensjonerende kapasitet av bolter, Rd_bolt "));
+    text_at(s, x + 75, yb, "=");
+    text_at(s, x + 80, yb,
+            dbl ? tr(d, "Rk x kmod x number of effective bolts x 2 /gm", "Rk x kmod x antall effektive bolter x 2 /gm")
+                : tr(d, "Rk x kmod x number of effective bolts /gm", "Rk x kmod x antall effektive bolter /gm"));
+    value_column(s, x, yb, format_number(d.rd_bolts, "0.00") + "  kN");
+
+    const std::string p = format_number(std::fabs(d.load_p), "0.00");
+    if (d.bolts_only) {
+        text_at(s, x, yb - 6, "Kontroll = P / Rd_b");
+        text_at(s, x + 75, yb - 6, "=");
+        text_at(s, x + 79, yb - 6, p + " / " + format_number(d.rd_bolts, "0.00"));
+        value_column(s, x, yb - 6, format_number(d.utilisation, "0.00"));
+    }
+    if (d.with_connectors) {
+        const double yc = yn - 18;
+        text_at(s, x, yc,
+                tr(d, "Design capacity of Connectors, Rd_con.",
+                   "Dimensjonerende kapasitet av tannete forbindere, Rd_for."));
+        text_at(s, x + 75, yc, "=");
+        text_at(s, x + 80, yc,
+                dbl ? tr(d, "Rk x kmod x number of effective connectors x 2 /gm",
+                         "Rk x kmod x antall effektive forbindere x 2 /gm")
+                    : tr(d, "Rk x kmod x number of effective connectors/gm", "Rk x kmod x antall effektive forbindere/gm"));
+        value_column(s, x, yc, format_number(d.rd_connectors, "0.00") + "  kN");
+
+        text_at(s, x, yc - 6, tr(d, "Kontroll = P / ( Rd_bolt + Rd_con.)", "Kontroll = P / ( Rd_bolt + Rd_for. )"));
+        text_at(s, x + 75, yc - 6, "=");
+        text_at(s, x + 79, yc - 8,
+                p + " / " + " ( " + format_number(d.rd_bolts, "0.00") + " + " + format_number(d.rd_connectors, "0.00") +
+                    " ) ");
+        value_column(s, x, yc - 8, format_number(d.utilisation, "0.00"));
+    }
+}
+
+void formula_images(DrawingSurface& s, const DesignState& d) {
+    struct Place {
+        FormulaId id;
+        double x, y, w, h;
+    };
+    static constexpr Place kSingle[] = {{FormulaId::a, 30, 112, 18, 7},  {FormulaId::b, 30, 105, 18, 7},
+                                        {FormulaId::c, 30, 98, 111, 15}, {FormulaId::d, 30, 84, 111, 15},
+                                        {FormulaId::e, 30, 68, 109, 15}, {FormulaId::f, 30, 54, 60, 15}};
+    static constexpr Place kDouble[] = {{FormulaId::g, 30, 112, 18, 7},
+                                        {FormulaId::h, 30, 103, 18, 7},
+                                        {FormulaId::j, 30, 94, 111, 15},
+                                        {FormulaId::k, 30, 78, 60, 15}};
+    auto paint = [&](const Place& p) {
+        if (auto picture = formula_picture(p.id)) s.draw_picture(picture, Rect{p.x, p.y, p.w, -p.h});
+    };
+    if (double_form(d))
+        for (const auto& p : kDouble) paint(p);
+    else
+        for (const auto& p : kSingle) paint(p);
+}
+
+}  // namespace lodrex::report
