@@ -1,0 +1,147 @@
+#include "cli/calc_json.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace lodrex {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Puts each field of the visited record into the object, typed by its C++ type.
+struct FieldWriter {
+    Json& out;
+    void operator()(const char* name, const std::string& text, std::size_t) { out[name] = text; }
+    void operator()(const char* name, std::int16_t value) { out[name] = value; }
+    void operator()(const char* name, bool value) { out[name] = value; }
+    void operator()(const char* name, float value) { out[name] = float_json(value); }
+};
+
+Json results_json(const DesignState& s) {
+    Json r;
+    const auto f = [&](const char* name, float v) { r[name] = float_json(v); };
+    f("kmod", s.kmod);
+    r["bolt_count"] = s.bolt_count;
+    f("connector_diameter", s.connector_diameter);
+    r["shear_code"] = s.shear_code;
+    r["layout_code"] = s.layout_code;
+    r["alternatives_available"] = s.alternatives_available;
+    f("bolt_diameter", s.bolt_diameter);
+    f("bolt_fuk", s.bolt_fuk);
+    f("washer_diameter", s.washer_diameter);
+    f("washer_thickness", s.washer_thickness);
+    f("density", s.density);
+    f("fc90k", s.fc90k);
+    f("b1", s.b1);
+    f("h1", s.h1);
+    f("b2", s.b2);
+    f("h2", s.h2);
+    f("k90", s.k90);
+    f("fh0k", s.fh0k);
+    f("fh1k", s.fh1k);
+    f("fh2k", s.fh2k);
+    f("beta", s.beta);
+    f("angle_1", s.angle_1);
+    f("angle_2", s.angle_2);
+    f("t1", s.t1);
+    f("t2", s.t2);
+    r["t1_label"] = s.t1_label;
+    r["t2_label"] = s.t2_label;
+    f("my_rk", s.my_rk);
+    f("bolt_tensile", s.bolt_tensile);
+    f("washer_bearing", s.washer_bearing);
+    f("fax_rk", s.fax_rk);
+    f("rk_a", s.rk_a);
+    f("rk_b", s.rk_b);
+    f("rk_c", s.rk_c);
+    f("rk_d", s.rk_d);
+    f("rk_e", s.rk_e);
+    f("rk_f", s.rk_f);
+    f("rk_g", s.rk_g);
+    f("rk_h", s.rk_h);
+    f("rk_j", s.rk_j);
+    f("rk_k", s.rk_k);
+    f("fv_rk", s.fv_rk);
+    f("connector_height", s.connector_height);
+    f("connector_rk", s.connector_rk);
+    f("nef_spacing", s.nef_spacing);
+    r["rows"] = s.rows;
+    r["fasteners_per_row"] = s.fasteners_per_row;
+    r["nef_applies"] = s.nef_applies;
+    f("nef_bolt_row", s.nef_bolt_row);
+    f("nef_bolts", s.nef_bolts);
+    f("nef_connector_row", s.nef_connector_row);
+    f("nef_connectors", s.nef_connectors);
+    f("rd_bolts", s.rd_bolts);
+    f("rd_connectors", s.rd_connectors);
+    f("utilisation", s.utilisation);
+    f("he", s.he);
+    f("f90_rd", s.f90_rd);
+    f("f_perp", s.f_perp);
+    f("splitting_ratio", s.splitting_ratio);
+    return r;
+}
+
+Json row_json(const SpacingRow& row) {
+    return Json{{"label", row.label},
+                {"bolt_text", row.bolt_text},
+                {"bolt_min", float_json(row.bolt_min)},
+                {"connector_text", row.connector_text},
+                {"connector_min", float_json(row.connector_min)}};
+}
+
+Json sum_json(const SpacingSum& sum, float depth) {
+    return Json{{"label", sum.label},
+                {"bolt_sum", float_json(sum.bolt_sum)},
+                {"connector_sum", float_json(sum.connector_sum)},
+                {"depth", float_json(depth)},
+                {"bolt_fits", sum.bolt_sum <= depth},
+                {"connector_fits", sum.connector_sum <= depth}};
+}
+
+Json spacing_json(const CalcRun& run) {
+    Json rows = Json::array();
+    for (const auto* group : {&run.table.a, &run.table.b})
+        for (const auto& row : *group)
+            if (!row.label.empty()) rows.push_back(row_json(row));
+    return Json{{"rows", rows},
+                {"sum_1", sum_json(run.table.sum_1, run.state.h1)},
+                {"sum_2", sum_json(run.table.sum_2, run.state.h2)}};
+}
+
+}  // namespace
+
+Json float_json(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    // The shortest double that prints as these 9 digits, so the dump shows exactly them.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(value));
+    return std::strtod(buf, nullptr);
+}
+
+Json record_json(const ProjectRecord& record) {
+    Json out = Json::object();
+    visit_record_fields(record, FieldWriter{out});
+    return out;
+}
+
+Json calc_json(const CalcRun& run) {
+    Json j;
+    j["status"] = status_name(run.outcome);
+    if (run.outcome != RecalcOutcome::done) j["message"] = outcome_message(run);
+    j["inputs"] = record_json(run.record);
+    j["results"] = results_json(run.state);
+    j["spacing_table"] = spacing_json(run);
+    const auto checks = evaluate_checks(run);
+    j["checks"] = Json{{"utilisation_ok", checks.utilisation_ok},
+                       {"splitting_ok", checks.splitting_ok ? Json(*checks.splitting_ok) : Json(nullptr)},
+                       {"spacing_ok", checks.spacing_ok}};
+    return j;
+}
+
+std::string dump_json(const nlohmann::ordered_json& j) {
+    return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace lodrex

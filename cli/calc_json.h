@@ -1,0 +1,24 @@
+// The JSON answer of `lodrex calc FILE --json`. A public interface that scripts rely on: keys
+// are added, never renamed or removed.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cli/calc_run.h"
+
+namespace lodrex {
+
+// A single-precision value as JSON: 9 significant digits, which read back to the same float;
+// null when it is not finite.
+nlohmann::ordered_json float_json(float value);
+
+// Every field of the record under its name.
+nlohmann::ordered_json record_json(const ProjectRecord& record);
+
+nlohmann::ordered_json calc_json(const CalcRun& run);
+
+// Dumped with two-space indentation; bytes that are not UTF-8 are replaced.
+std::string dump_json(const nlohmann::ordered_json& j);
+
+}  // namespace lodrex

@@ -1,0 +1,66 @@
+#include "cli/calc_run.h"
+
+#include <cmath>
+
+#include "files/record_state.h"
+#include "geometry/spacing_rules.h"
+
+namespace lodrex {
+
+void start_design(DesignState& s, SpacingTable& table) {
+    s.loading = true;
+    apply_new_project_defaults(s);
+    recalculate_design(s, table);
+}
+
+std::optional<FileError> calculate_project_file(const std::filesystem::path& path, CalcRun& run) {
+    auto read = read_project_file(path);
+    if (!read.ok()) return read.error;
+    start_design(run.state, run.table);
+    run.record = std::move(read.record);
+    apply_project_record(run.state, run.record);
+    run.outcome = recalculate_design(run.state, run.table);
+    return std::nullopt;
+}
+
+Checks evaluate_checks(const CalcRun& run) {
+    const auto& s = run.state;
+    Checks c;
+    c.utilisation_ok = s.utilisation <= 1.0f;
+    if (std::isfinite(s.splitting_ratio)) c.splitting_ok = s.splitting_ratio <= 1.0f;
+    c.spacing_ok = member_1_fits(s, run.table, Fastener::bolt) && member_2_fits(s, run.table, Fastener::bolt);
+    if (s.with_connectors)
+        c.spacing_ok = c.spacing_ok && member_1_fits(s, run.table, Fastener::connector) &&
+                       member_2_fits(s, run.table, Fastener::connector);
+    return c;
+}
+
+int calc_exit_code(const CalcRun& run) {
+    if (run.outcome != RecalcOutcome::done) return 2;
+    return evaluate_checks(run).all_pass() ? 0 : 1;
+}
+
+const char* status_name(RecalcOutcome outcome) {
+    switch (outcome) {
+        case RecalcOutcome::done: return "ok";
+        case RecalcOutcome::refused_combination: return "refused_combination";
+        case RecalcOutcome::zero_dimension: return "zero_dimension";
+    }
+    return "";
+}
+
+std::string outcome_message(const CalcRun& run) {
+    const bool eng = run.state.language == "Eng";
+    switch (run.outcome) {
+        case RecalcOutcome::done: return {};
+        case RecalcOutcome::refused_combination:
+            // The window's own words for this refusal.
+            return eng ? "Use larger connector or smaller bolt" : "Bruk større forbinder eller mindre bolt";
+        case RecalcOutcome::zero_dimension:
+            return eng ? "A section dimension is 0; nothing is calculated."
+                       : "Et tverrsnittsmål er 0; ingenting er beregnet.";
+    }
+    return {};
+}
+
+}  // namespace lodrex

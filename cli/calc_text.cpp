@@ -1,0 +1,102 @@
+#include "cli/calc_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "model/tables.h"
+
+namespace lodrex {
+namespace {
+
+// A value with a fixed number of decimals, as the window shows it; "-" when not finite.
+std::string num(float v, int decimals) {
+    if (!std::isfinite(v)) return "-";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+    return buf;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string{} : text.substr(0, end + 1);
+}
+
+const char* verdict(bool ok) { return ok ? "OK" : "NOT OK"; }
+
+const char* type_text(int type) {
+    static const char* names[] = {"top chord and bottom chord", "beam and hanging column", "top chord and collar beam",
+                                  "beam and column below (hanger)", "beam and standing column"};
+    return type >= 1 && type <= 5 ? names[type - 1] : "unknown";
+}
+
+void inputs(std::ostream& o, const DesignState& s) {
+    const bool glulam = s.member_kind == kGlulam;
+    const int class_index = glulam ? s.glulam_class_index : s.sawn_class_index;
+    const auto timber = lookup_class(s.member_kind, class_index);
+    const auto bolt = lookup_bolt(s.bolt_index);
+    const auto connector = lookup_connector(s.connector_index);
+    o << "Project         " << trimmed(s.project_name) << "\n";
+    o << "Identification  " << trimmed(s.identification) << "\n";
+    o << "Connection      type " << s.connection_type << ", " << type_text(s.connection_type)
+      << "; member 1 " << (s.double_shear_1 ? "doubled" : "single") << ", member 2 "
+      << (s.double_shear_2 ? "doubled" : "single") << "\n";
+    o << "Timber          " << (glulam ? "glued laminated " : "sawn ") << (timber ? timber->name : "?")
+      << (s.standard_dims ? ", standard sections" : ", free sections") << "\n";
+    o << "Sections        member 1 " << num(s.b1, 0) << " x " << num(s.h1, 0) << " mm, member 2 " << num(s.b2, 0)
+      << " x " << num(s.h2, 0) << " mm\n";
+    o << "Fasteners       " << s.bolt_count << " x " << (bolt ? bolt->name : "?");
+    if (s.with_connectors) o << " with " << (connector ? connector->name_eng : "?") << " connectors";
+    o << ", layout " << s.layout_code << ", spacing " << spacing_list_text(s.spacing_index) << "\n";
+    o << "Load            P = " << num(std::fabs(s.load_p), 1) << " kN "
+      << (is_compression(s) ? "compression" : "tension") << ", alpha = " << num(s.alpha, 1) << " degrees\n";
+    o << "Classes         load duration " << trimmed(s.load_duration_text) << ", service class " << s.service_class
+      << ", gamma_M " << num(s.gamma_m, 2) << ", kmod " << num(s.kmod, 2) << "\n";
+}
+
+void results(std::ostream& o, const CalcRun& run, const Checks& c) {
+    const auto& s = run.state;
+    o << "Bolt capacity   fv,Rk = " << num(s.fv_rk, 0) << " N per shear plane; d = " << num(s.bolt_diameter, 0)
+      << " mm, washer " << num(s.washer_diameter, 1) << " x " << num(s.washer_thickness, 1) << " mm\n";
+    if (s.with_connectors) o << "Connector       Rk = " << num(s.connector_rk, 2) << " kN per connector\n";
+    o << "Effective       " << (s.nef_applies ? num(s.nef_bolts, 2) : std::to_string(s.bolt_count)) << " bolts";
+    if (s.with_connectors)
+        o << ", " << (s.nef_applies ? num(s.nef_connectors, 1) : std::to_string(s.bolt_count)) << " connectors";
+    o << "\n";
+    o << "Capacity        Rd = " << num(s.rd_bolts, 1) << " kN (bolts)";
+    if (s.with_connectors) o << " + " << num(s.rd_connectors, 1) << " kN (connectors)";
+    o << "\n";
+    o << "Utilisation     " << num(s.utilisation, 2) << "  " << verdict(c.utilisation_ok) << "\n";
+    o << "Splitting       he = " << num(s.he, 0) << " mm, F90,Rd = " << num(s.f90_rd, 2)
+      << " kN, F_perp = " << num(s.f_perp, 2) << " kN, ratio " << num(s.splitting_ratio, 2) << "  "
+      << (c.splitting_ok ? verdict(*c.splitting_ok) : "NO VALUE") << "\n";
+    const auto sum_line = [&](const char* member, const SpacingSum& sum, float depth) {
+        o << "                " << member << ": " << trimmed(sum.label) << " = " << num(sum.bolt_sum, 0)
+          << (sum.bolt_sum <= depth ? " <= " : " > ") << num(depth, 0) << " mm (bolts)";
+        if (s.with_connectors)
+            o << ", " << num(sum.connector_sum, 0) << (sum.connector_sum <= depth ? " <= " : " > ") << num(depth, 0)
+              << " mm (connectors)";
+        o << "\n";
+    };
+    o << "Spacing         " << verdict(c.spacing_ok) << "\n";
+    sum_line("member 1", run.table.sum_1, s.h1);
+    sum_line("member 2", run.table.sum_2, s.h2);
+}
+
+}  // namespace
+
+std::string calc_text(const CalcRun& run) {
+    std::ostringstream o;
+    inputs(o, run.state);
+    o << "\n";
+    if (run.outcome != RecalcOutcome::done) {
+        o << "Not calculated: " << outcome_message(run) << "\n";
+        return o.str();
+    }
+    const auto checks = evaluate_checks(run);
+    results(o, run, checks);
+    o << "\n" << (checks.all_pass() ? "All checks pass." : "A check fails.") << "\n";
+    return o.str();
+}
+
+}  // namespace lodrex
