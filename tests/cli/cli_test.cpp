@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/calc_json.h"
+#include "cli/calc_run.h"
+#include "cli/commands.h"
+#include "files/project_file.h"
+#include "files/record_state.h"
+
+namespace lodrex {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/lodrex-cli-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    struct Result {
+        int code;
+        std::string out, err;
+    };
+    static Result run(int (*command)(const Args&, std::ostream&, std::ostream&), const Args& args) {
+        std::ostringstream out, err;
+        const int code = command(args, out, err);
+        return {code, out.str(), err.str()};
+    }
+    // Writes a project with `lodrex new` and reads its record back.
+    ProjectRecord made(const Args& fields, const std::string& name = "p.lodrex") {
+        Args args = {"-o", (dir / name).string()};
+        args.insert(args.end(), fields.begin(), fields.end());
+        const auto r = run(new_command, args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        const auto read = read_project_file(dir / name);
+        EXPECT_TRUE(read.ok());
+        return read.record;
+    }
+    nlohmann::json calc(const Args& fields, int expected_code) {
+        made(fields);
+        const auto r = run(calc_command, {(dir / "p.lodrex").string(), "--json"});
+        EXPECT_EQ(r.code, expected_code) << r.out;
+        return nlohmann::json::parse(r.out);
+    }
+    fs::path dir;
+};
+
+TEST(FloatJson, NineDigitsReadBackToTheSameFloat) {
+    const float values[] = {1.3f, 0.6f, 10.0f, -25.5f, 1e-7f, 3.4e38f, 14010.5391f, 1.17549435e-38f, 1e-45f};
+    for (float v : values) {
+        const std::string text = float_json(v).dump();
+        EXPECT_EQ(std::strtof(text.c_str(), nullptr), v) << text;
+        std::string digits;
+        for (char c : text.substr(0, text.find('e')))
+            if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        EXPECT_LE(digits.size(), 9u) << text;
+    }
+    EXPECT_EQ(float_json(1.3f).dump(), "1.29999995");
+    EXPECT_TRUE(float_json(std::nanf("")).is_null());
+    EXPECT_TRUE(float_json(-INFINITY).is_null());
+}
+
+TEST_F(Cli, NewWritesTheDefaultsWithTheNamedFields) {
+    const auto r = made({"connection_type=4", "double_shear_2=true", "load_p=-12.5", "project_name=Hall ø"});
+    EXPECT_EQ(r.connection_type, 4);
+    EXPECT_EQ(r.alpha, 90.0f);  // types 4 and 5 work at right angles
+    EXPECT_TRUE(r.double_shear_2);
+    EXPECT_FALSE(r.single_shear_2);
+    EXPECT_TRUE(r.single_shear_1);
+    EXPECT_EQ(r.load_p, -12.5f);
+    EXPECT_EQ(r.project_name, fixed_width("Hall ø", 60));
+    EXPECT_EQ(r.bolt_index, 6);  // defaults elsewhere
+    EXPECT_EQ(r.load_duration_text, "Permanent      ");
+
+    const auto eng = made({"language=Eng", "load_duration_class=4", "with_connectors=true"});
+    EXPECT_EQ(eng.project_name, fixed_width("Project 1", 60));
+    EXPECT_EQ(eng.load_duration_text, "Short term acti");  // rewritten by the pass
+    EXPECT_FALSE(eng.bolts_only);
+
+    const auto glulam = made({"member_kind=lam_bjelke", "glulam_dim_index_1=0"});
+    EXPECT_EQ(glulam.b1, 90.0f);  // the sections follow the glulam list
+    EXPECT_EQ(glulam.h1, 90.0f);
+}
+
+TEST_F(Cli, NewRefusesUnknownFieldsAndBadValues) {
+    struct Case {
+        Args args;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {{"colour=red"}, "unknown field colour"},
+        {{"bolt_index=8"}, "bolt_index holds 8"},
+        {{"bolt_index=two"}, "needs a whole number"},
+        {{"bolt_index=70000"}, "needs a whole number"},
+        {{"load_p=1e39"}, "needs a number"},
+        {{"load_p=nan"}, "needs a number"},
+        {{"alpha=12,5"}, "needs a number"},
+        {{"manual_he=maybe"}, "needs true or false"},
+        {{"project_name=" + std::string(61, 'x')}, "longer than 60"},
+        {{"project_name=\xE2\x88\x9A"}, "cannot store"},
+        {{"language=Deu"}, "needs Nor or Eng"},
+        {{"layout_alt=c"}, "needs a or b"},
+        {{"member_kind=oak"}, "member_kind"},
+        {{"sawn_dim_index_1=29"}, "sawn_dim_index_1 holds 29"},
+        {{"connection_type=5", "alpha=45"}, "alpha is 90"},
+        {{"double_shear_1=true", "double_shear_2=true"}, "only one member"},
+        {{"with_connectors=true", "bolts_only=true"}, "exactly one of"},
+        {{"alpha=30", "alpha=31"}, "given twice"},
+        {{"noequals"}, "expected field=value"},
+    };
+    for (const auto& c : cases) {
+        Args args = {"-o", (dir / "x.lodrex").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = run(new_command, args);
+        EXPECT_EQ(r.code, 2) << c.complaint;
+        EXPECT_NE(r.err.find(c.complaint), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "x.lodrex")) << c.complaint;
+    }
+    EXPECT_EQ(run(new_command, {"bolt_index=1"}).code, 2);  // no -o
+}
+
+TEST_F(Cli, CalcJsonFollowsTheDesign) {
+    const auto j = calc({"with_connectors=true", "connector_index=2", "bolt_index=5", "bolt_count_index=3"}, 0);
+    EXPECT_EQ(j["status"], "ok");
+    EXPECT_FALSE(j.contains("message"));
+    EXPECT_EQ(j["inputs"]["connector_index"], 2);
+    EXPECT_EQ(j["results"]["bolt_count"], 4);
+    EXPECT_EQ(j["results"]["connector_diameter"], 75.0);
+    EXPECT_GT(j["results"]["connector_rk"].get<double>(), 0.0);
+    // Rows in a1..a12, b1..b12 order, only the layout's own.
+    std::string labels;
+    for (const auto& row : j["spacing_table"]["rows"]) labels += row["label"].get<std::string>() + " ";
+    EXPECT_EQ(labels.substr(0, 3), "a1 ");
+    EXPECT_NE(labels.find(" b1 "), std::string::npos);
+    EXPECT_LT(labels.rfind('a'), labels.find('b'));
+    EXPECT_EQ(j["spacing_table"]["sum_1"]["depth"], j["results"]["h1"]);
+}
+
+TEST_F(Cli, NotComputedDesignsAnswerWithTheirStatus) {
+    const auto refused = calc({"with_connectors=true", "connector_index=0", "bolt_index=6"}, 2);
+    EXPECT_EQ(refused["status"], "refused_combination");
+    EXPECT_EQ(refused["message"], "Bruk større forbinder eller mindre bolt");
+    const auto zero = calc({"standard_dims=false", "b1=0", "language=Eng"}, 2);
+    EXPECT_EQ(zero["status"], "zero_dimension");
+    EXPECT_NE(zero["message"].get<std::string>().find("0"), std::string::npos);
+}
+
+TEST_F(Cli, BadFilesGiveExitTwoAndNothingOnStandardOutput) {
+    std::ofstream(dir / "short.lodrex") << "too short";
+    for (const auto* name : {"none.lodrex", "short.lodrex"}) {
+        const auto r = run(calc_command, {(dir / name).string(), "--json"});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(run(calc_command, {}).code, 2);
+    EXPECT_EQ(run(calc_command, {"a", "--xml"}).code, 2);
+    EXPECT_EQ(run(report_command, {"a", "-o", "b.pdf"}).code, 2);
+}
+
+// The verdicts on hand-made results: a splitting ratio without a value is no pass, and the
+// connector sums count only with connectors.
+TEST(Checks, VerdictsAndExitCodes) {
+    CalcRun run;
+    auto& s = run.state;
+    s.h1 = 200, s.h2 = 200;
+    s.utilisation = 1.0f;
+    s.splitting_ratio = 0.5f;
+    run.table.sum_1 = {"a1 + a2", 200.0f, 250.0f};
+    run.table.sum_2 = {"b1 + b2", 100.0f, 100.0f};
+    EXPECT_EQ(calc_exit_code(run), 0);
+    s.with_connectors = true;
+    EXPECT_FALSE(evaluate_checks(run).spacing_ok);
+    EXPECT_EQ(calc_exit_code(run), 1);
+    s.with_connectors = false;
+    s.splitting_ratio = std::nanf("");
+    EXPECT_FALSE(evaluate_checks(run).splitting_ok.has_value());
+    EXPECT_TRUE(calc_json(run)["checks"]["splitting_ok"].is_null());
+    EXPECT_TRUE(calc_json(run)["results"]["splitting_ratio"].is_null());
+    EXPECT_EQ(calc_exit_code(run), 1);
+    run.outcome = RecalcOutcome::zero_dimension;
+    EXPECT_EQ(calc_exit_code(run), 2);
+}
+
+TEST(Usage, NamesEveryField) {
+    const std::string text = usage_text();
+    const ProjectRecord r;
+    visit_record_fields(r, [&](const char* name, const auto&, auto...) {
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+    });
+}
+
+}  // namespace
+}  // namespace lodrex

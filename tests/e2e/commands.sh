@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The command line's other commands: --help, --version, new, and the report placeholder.
+#   bash commands.sh <path-to-lodrex> <source-dir>
+set -uo pipefail
+lodrex="$1"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+check() { if ! eval "$1"; then echo "FAIL: $2"; fail=1; fi; }
+
+help="$("$lodrex" --help)"
+check '[ $? = 0 ]' "--help exit"
+for word in "lodrex calc FILE [--json]" "lodrex new -o FILE" "lodrex report FILE -o OUT.pdf" "--version"; do
+  check 'grep -qF -- "$word" <<<"$help"' "--help lacks $word"
+done
+check '[ "$("$lodrex" --version)" = "lodrex 1.1.0" ]' "--version"
+
+"$lodrex" report x.lodrex -o "$tmp/x.pdf" >"$tmp/out" 2>"$tmp/err"
+check '[ $? = 2 ] && grep -q "not available yet" "$tmp/err" && [ ! -s "$tmp/out" ]' "report placeholder"
+
+# new -> calc: the fields arrive in the file.
+"$lodrex" new -o "$tmp/n.lodrex" connection_type=3 alpha=35 load_p=-12 "project_name=Bru ÆØÅ" bolt_count_index=2
+check '[ $? = 0 ] && [ "$(stat -c %s "$tmp/n.lodrex")" = 1456 ]' "new writes 1456 bytes"
+check '[ "$(od -An -tx1 -j5 -N6 "$tmp/n.lodrex" | tr -d " ")" = "42727520c6d8" ]' "project name in Windows-1252"
+"$lodrex" calc "$tmp/n.lodrex" --json >"$tmp/n.json"
+python3 -c '
+import json, sys
+j = json.load(open(sys.argv[1]))
+i, r = j["inputs"], j["results"]
+assert i["connection_type"] == 3 and i["alpha"] == 35.0 and i["load_p"] == -12.0, i
+assert i["project_name"].rstrip() == "Bru ÆØÅ", i["project_name"]
+assert r["bolt_count"] == 3 and r["shear_code"] == "3.1", r
+' "$tmp/n.json" || { echo "FAIL: new -> calc"; fail=1; }
+
+"$lodrex" new -o "$tmp/bad.lodrex" no_such_field=1 2>"$tmp/err"
+check '[ $? = 2 ] && grep -q "unknown field no_such_field" "$tmp/err" && [ ! -e "$tmp/bad.lodrex" ]' "new refuses unknown fields"
+"$lodrex" new -o "$tmp/dir/missing/x.lodrex" 2>"$tmp/err"
+check '[ $? = 2 ] && [ -s "$tmp/err" ]' "new into a missing folder"
+exit $fail
