@@ -14,7 +14,7 @@ namespace {
 
 using namespace formula;
 
-constexpr double kFormulaSize = 10.0;  // points
+constexpr double kFormulaSize = 12.0;  // points
 
 Expr thin() { return space(0.17); }
 Expr num(const char* s) { return text(s); }

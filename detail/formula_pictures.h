@@ -13,7 +13,7 @@ class Picture;
 enum class FormulaId { a, b, c, d, e, f, g, h, j, k };
 
 // The right-hand side of the mode's capacity formula, with the rope-effect term where the mode
-// has one. Built once; the nominal size is the formula's natural size at 10 pt.
+// has one. Built once; the nominal size is the formula's natural size at 12 pt.
 std::shared_ptr<const Picture> formula_picture(FormulaId id);
 
 // Where a picture lands when fitted into a box of a surface: at its natural size or smaller,

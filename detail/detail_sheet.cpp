@@ -1,0 +1,309 @@
+#include "detail/detail_sheet.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "detail/formula_pictures.h"
+#include "detail/number_format.h"
+#include "detail/sheet_texts.h"
+#include "detail/sheet_writer.h"
+
+namespace lodrex {
+namespace {
+
+constexpr const char* kSheetFont = "MS Sans Serif";
+constexpr double kSheetSize = 8;
+constexpr const char* kGreekFont = "Symbol";
+
+std::string kn(double value) { return format_number(value, "0.00") + "  kN"; }
+
+// A failure-mode line: its label, its value, the step of L before it and the box its formula is
+// painted in (left edge in sheet units, size in twips as the window was laid out).
+struct ModeLine {
+    FormulaId id;
+    const char* label;
+    float DesignState::*value;
+    double step;
+    double box_left;
+    int box_width_twips, box_height_twips;
+};
+
+constexpr std::array<ModeLine, 6> kSingleShear = {{
+    {FormulaId::a, "Rk(a) = ", &DesignState::rk_a, 1.5, 10, 2415, 735},
+    {FormulaId::b, "Rk(b) =", &DesignState::rk_b, 1.6, 9, 2535, 735},
+    {FormulaId::c, "Rk(c) =", &DesignState::rk_c, 2.9, 12, 6255, 855},
+    {FormulaId::d, "Rk(d) =", &DesignState::rk_d, 3.5, 9, 6255, 735},
+    {FormulaId::e, "Rk(e) = ", &DesignState::rk_e, 3.7, 9, 6255, 855},
+    {FormulaId::f, "Rk(f)  = ", &DesignState::rk_f, 3.5, 9, 6255, 855},
+}};
+constexpr std::array<ModeLine, 4> kDoubleShear = {{
+    {FormulaId::g, "Rk(g) = ", &DesignState::rk_g, 2.1, 10, 1935, 735},
+    {FormulaId::h, "Rk(h) = ", &DesignState::rk_h, 2.2, 9, 2055, 735},
+    {FormulaId::j, "Rk(j) = ", &DesignState::rk_j, 2.8, 9, 6255, 735},
+    {FormulaId::k, "Rk(k) = ", &DesignState::rk_k, 3.2, 9, 6255, 735},
+}};
+
+class DetailSheet {
+public:
+    DetailSheet(DrawingSurface& surface, const DesignState& s)
+        : w_(surface), st_(s), nor_(s.language == "Nor"), doubled_(s.double_shear_1 || s.double_shear_2) {}
+
+    void draw() {
+        normal();
+        header();
+        embedment_block();
+        beta_and_thicknesses();
+        failure_modes();
+        capacities();
+    }
+
+private:
+    DrawingSurface& surface() { return w_.surface(); }
+    // Norwegian when the language is "Nor", English otherwise.
+    const char* tr(const char* en, const char* no) const { return nor_ ? no : en; }
+
+    void normal() {
+        surface().set_font(kSheetFont, kSheetSize);
+        surface().fore_colour = kBlack;
+    }
+    double bold(double x, double offset, const std::string& text) {
+        surface().font.bold = true;
+        const double end = w_.put(x, offset, text);
+        surface().font.bold = false;
+        return end;
+    }
+    // One Greek letter in the Greek face, then back to the sheet's face.
+    double greek(double x, double offset, const char* letter, double size = kSheetSize) {
+        surface().set_font(kGreekFont, size);
+        const double end = w_.put(x, offset, letter);
+        normal();
+        return end;
+    }
+
+    void header() {
+        const std::string d = format_number(st_.bolt_diameter, "00");
+        bold(2, 0, doubled_ ? tr("Double shear :", "Dobbelsnittet forbindelse :")
+                            : tr("Single shear :", "Enkelsnittet forbindelse :"));
+        w_.L += 1.5;
+        w_.put(2, 0, tr("Calculation of k90 :", "Beregning av k90 :"));
+        w_.L += 1.2;
+        w_.put(2, 0, "k90 = 1.35 + 0.015 x d   = ");
+        w_.put(22, 0, "1.35 + 0.015 x " + d + "  =");
+        w_.put(40, 0, format_number(st_.k90, "0.00"));
+        w_.L += 1.5;
+        w_.put(2, 0, tr("Calculation of characteristic embedment strength fhk :",
+                        "Beregning av karakteristisk hullkantfasthet fhk :"));
+        w_.L += 1.2;
+        w_.put(2, 0, "fh0k = 0.082 x (1 - 0.01 x d) x pk  = ");
+        w_.put(29, 0, " 0.082 x  ( 1 - 0.01  x " + d + ") x " + format_number(st_.density, "00") + " = ");
+        w_.put(55, 0, format_number(st_.fh0k, "0.00"));
+    }
+
+    // fhNk = fh0k / (k90 x sin²α + cos²α) for one member, as a two-storey fraction.
+    void embedment_of(const std::string& name, double name_offset, float angle, const char* label, float value) {
+        w_.put(2, name_offset, name);
+        w_.L -= 0.1;
+        greek(14, -0.5, "α", 12);
+        w_.put(15, -1.6, format_number(angle, "0.00") + "  =   ");
+        w_.L += 0.2;
+        const double label_end = w_.put(25, -0.5, label);
+        const double bar_top = w_.y(1);
+        w_.L += 1;
+        const double den_left = w_.free_x(32, w_.y(0.5), w_.width("k90 x sin"));
+        double den_right = w_.put(32, 0.5, "k90 x sin");
+        den_right = greek(39, 0.5, "α");
+        den_right = w_.put(40.5, 1.5, "2");
+        den_right = w_.put(42, 0.5, "+  cos");
+        den_right = greek(47, 0.5, "α");
+        den_right = w_.put(48, 1.5, "2");
+        // The bar is a row of underscores long enough to cover the denominator.
+        const double bar_left = std::max(30.0, label_end + SheetWriter::kGap);
+        const double underscore = w_.width("_");
+        const int n = std::max(20, static_cast<int>(std::ceil((den_right + 0.5 - bar_left) / underscore)));
+        w_.put_at(bar_left, bar_top, std::string(n, '_') + "  ");
+        const double bar_right = bar_left + n * underscore;
+        w_.overlay((den_left + den_right - w_.width("fh0k")) / 2, bar_top, "fh0k");
+        w_.put(std::max(52.0, bar_right + SheetWriter::kGap), 3, "= " + format_number(value, "0.00"));
+    }
+
+    void embedment_block() {
+        const MemberTexts names = member_names(st_.shear_code, st_.language);
+        w_.L += 1.2;
+        embedment_of(names.t1, -1.6, st_.angle_1, "fh1k =", st_.fh1k);
+        w_.L += 1;
+        embedment_of(names.t2, -1, st_.angle_2, "fh2k =", st_.fh2k);
+    }
+
+    void beta_and_thicknesses() {
+        const MemberTexts roles = role_texts(st_.shear_code, st_.language);
+        // This block reads English only for "Eng", Norwegian for anything else.
+        const bool eng = st_.language == "Eng";
+        w_.L += 1;
+        w_.put(2, 0, "Beta :  fh2k / fh1k = " + format_number(st_.beta, "0.00 "));
+        w_.L += 1.2;
+        w_.put(2, 0, st_.t1_label + format_number(st_.t1, "0.00") + roles.t1);
+        w_.L += 1;
+        w_.put(2, 0, st_.t2_label + format_number(st_.t2, "0.00") + roles.t2);
+        bolt_value(5.5, eng ? "My,Rk (Bolt, yield moment)          =" : "My,Rk  (Bolt, flytemoment)        =",
+                   st_.my_rk, "Nmm");
+        bolt_value(2.6, eng ? "Fax,Rk (Bolt, tensile capacity)     =" : "Fax,Rk (Bolt, strekkapasitet)     =",
+                   st_.bolt_tensile, "N");
+        bolt_value(0, eng ? "Fax,Rk (Washer, axial capacity)  =" : "Fax,Rk (Skivens, trykkapasitet) =",
+                   st_.washer_bearing, "N");
+    }
+
+    // A caption at 35, the value ending at 75 and its unit at 77.
+    void bolt_value(double offset, const char* caption, float value, const char* unit) {
+        w_.put(35, offset, caption);
+        const std::string v = format_number(value, "0.00");
+        w_.put(75 - w_.width(v), offset, v);
+        w_.put(77, offset, unit);
+    }
+
+    void failure_modes() {
+        w_.L += 1.5;
+        const double title_end = w_.put(2, 0, tr("Characteristic capacity of a single shear plane pr. bolt :",
+                                                 "Karakteristisk kapasitet av et enkelt snitt pr. bolt:"));
+        rope_note(nor_ ? 40 : 45, title_end);
+        if (doubled_)
+            for (const auto& m : kDoubleShear) mode_line(m);
+        else
+            for (const auto& m : kSingleShear) mode_line(m);
+    }
+
+    // The blue note on the rope effect: its first part beside the title, its second on the next
+    // line. When the installed face is too wide for the first part to fit beside the title, the
+    // note's words run on over the two lines instead.
+    void rope_note(double x, double title_end) {
+        const std::string first = tr("(The contribution from the Rope effect, Fax,Rk  is limited to 25% of ",
+                                     "(Bidraget fra Rope effect, Fax,Rk er begrenset til 25% av kapasitet");
+        const std::string second = tr("the capacity calculated by the Johansen part) ", "beregnet etter Johansen del) ");
+        surface().fore_colour = kBlue;
+        const double start = std::max(x, title_end + SheetWriter::kGap);
+        if (start + w_.width(first) <= 99.5) {
+            w_.put(x, 0, first);
+            w_.L += 1;
+            w_.put(2, 0, second);
+        } else {
+            run_on(start, first.back() == ' ' ? first + second : first + ' ' + second);
+        }
+        surface().fore_colour = kBlack;
+    }
+
+    void run_on(double x, const std::string& note) {
+        std::string line;
+        for (std::size_t i = 0; i < note.size();) {
+            // A word with the blanks that follow it.
+            std::size_t j = note.find(' ', i);
+            j = j == std::string::npos ? note.size() : note.find_first_not_of(' ', j);
+            if (j == std::string::npos) j = note.size();
+            const std::string word = note.substr(i, j - i);
+            if (!line.empty() && x + w_.width(line + word) > 99.5) {
+                w_.put(x, 0, line);
+                w_.L += 1;
+                x = 2;
+                line.clear();
+            }
+            line += word;
+            i = j;
+        }
+        w_.put(x, 0, line);
+    }
+
+    void mode_line(const ModeLine& m) {
+        w_.L += m.step;
+        const double label_end = w_.put(2, 0, m.label);
+        const double eq = w_.put(77, 0, "=") - w_.width("=");
+        bold(79, 0, kn((st_.*m.value) / 1000.0));
+
+        // The formula box is centred on the line's text, between the label and the "=".
+        const double pt_y = surface().points_per_unit_y();
+        const double pt_x = pt_y * surface().aspect();
+        const double height = m.box_height_twips / 20.0 / pt_y;
+        const double left = std::max(m.box_left, label_end + SheetWriter::kGap);
+        const double right = std::min(left + m.box_width_twips / 20.0 / pt_x, eq - 1);
+        const double centre = w_.y(0) - surface().text_height() / 2;
+        draw_formula(surface(), m.id, Rect{left, centre + height / 2, right - left, -height});
+    }
+
+    std::string count(float effective) const {
+        return st_.nef_applies ? format_number(effective, "0.00") : format_number(st_.bolt_count, "0");
+    }
+
+    // "Rk x kmod x nef x [2 ]/" and γ with its subscript m.
+    void capacity_formula(const std::string& formula, double gamma_x) {
+        w_.put(45, 0, formula);
+        const double g = greek(gamma_x, 0, "γ");
+        w_.put(std::max(gamma_x + 1, g), -1, "m");
+    }
+
+    void capacities() {
+        w_.L += doubled_ ? 2.9 : 2.2;
+        w_.put(2, 0, tr("Number of effective bolts, nef_b", "Effektive antall bolter, nef_b"));
+        w_.put(42, 0, "=");
+        bold(45, 0, count(st_.nef_bolts));
+        if (st_.with_connectors) {
+            w_.put(50, 0, tr("Number of eff. connectors, nef_c ", "Effektive antall forbindere, nef_f "));
+            w_.put(77, 0, "=");
+            bold(80, 0, count(st_.nef_connectors));
+        }
+
+        w_.L += 1.1;
+        w_.put(2, 0, tr("Design capacity of bolts, Rd_bolt", "Dimensjonerende kapasitet av bolter, Rd_bolt"));
+        w_.put(42, 0, "=");
+        capacity_formula(doubled_ ? "Rk x kmod x nef_b x 2 /" : "Rk x kmod x nef_b /", doubled_ ? 64 : 61);
+        w_.put(77, 0, "=");
+        bold(79, 0, kn(st_.rd_bolts));
+
+        const std::string p = format_number(std::fabs(st_.load_p), "0.00");
+        const std::string rd_b = format_number(st_.rd_bolts, "0.00");
+        const Colour verdict = st_.utilisation <= 1.0f ? kGreen : kDarkRed;
+        if (st_.bolts_only) {
+            w_.L += 1.5;
+            w_.put(2, 0, "Kontroll  = P / Rd_bolt                                               =");
+            w_.put(45, 0, p + " / " + rd_b);
+            surface().fore_colour = verdict;
+            w_.put(77, 0, "=");
+            bold(79, 0, format_number(st_.utilisation, "0.00"));
+            surface().fore_colour = kBlack;
+        }
+        if (st_.with_connectors) connector_lines(p, rd_b, verdict);
+    }
+
+    void connector_lines(const std::string& p, const std::string& rd_b, Colour verdict) {
+        w_.L += 1.3;
+        w_.put(2, 0, tr("Design capacity of connectors, Rd_con.", "Dimensjonerende kapasitet av forbinder, Rd_for."));
+        w_.put(42, 0, "=");
+        const char* formula = doubled_ ? tr("Rk x kmod x nef_c x 2 /", "Rk x kmod x nef_f x 2 /")
+                                       : tr("Rk x kmod x nef_c /", "Rk x kmod x nef_f /");
+        capacity_formula(formula, doubled_ ? 72 : 61);
+        w_.put(77, 0, "=");
+        bold(79, 0, kn(st_.rd_connectors));
+
+        w_.L += 1.5;
+        w_.put(2, 0, tr("Control = P / ( Rd_bolt + Rd_con. )", "Kontroll = P / ( Rd_bolt + Rd_for. )"));
+        w_.put(42, 0, "=");
+        w_.put(45, 0, p + " / " + " ( " + rd_b + " + " + format_number(st_.rd_connectors, "0.00") + " ) ");
+        w_.put(77, 0, "=");
+        surface().fore_colour = verdict;
+        bold(79, 0, format_number(st_.utilisation, "0.00"));
+        surface().fore_colour = kBlack;
+    }
+
+    SheetWriter w_;
+    const DesignState& st_;
+    const bool nor_;
+    const bool doubled_;
+};
+
+}  // namespace
+
+void draw_detail_sheet(DrawingSurface& surface, const DesignState& s, const SpacingTable&) {
+    surface.set_scale(0, 100, 100, 0);
+    surface.clear();
+    DetailSheet(surface, s).draw();
+}
+
+}  // namespace lodrex
