@@ -1,6 +1,7 @@
 // Section 4.0 of page 1: embedment strengths, thicknesses, the Johansen failure modes with the
 // images of their formulas, effective numbers, splitting and the design capacities. It prints in
 // the font the heading left behind and only switches bold on and off.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -75,10 +76,13 @@ const MemberTexts* member_texts(const MemberTexts (&table)[N], const std::string
     return nullptr;
 }
 
-// One embedment row: member, its angle and fhk = fh0k / (k90 sin^2 alpha + cos^2 alpha).
-void embedment_row(DrawingSurface& s, double x, double yr, const char* label, float angle,
+// One embedment row: member, its angle and fhk = fh0k / (k90 sin^2 alpha + cos^2 alpha). The
+// angle and the fraction start 15 units after the member name, or `shift` further on where a
+// name is longer than that.
+void embedment_row(DrawingSurface& s, double x, double yr, double shift, const std::string& label, float angle,
                    const char* fhk_name, float fhk) {
     text_at(s, x, yr, label);
+    x += shift;
     text_at(s, x + 15, yr, " alpha =");
     text_at(s, x + 27, yr, format_number(angle, "0.0"));
     const double X = x + 37;
@@ -123,13 +127,13 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
         text_at(s, x + a->value_dx, y - 20, format_number(d.alpha, "0.0"));
     }
 
-    if (const MemberTexts* m = member_texts(kEmbedmentLabels, d.shear_code)) {
-        embedment_row(s, x, y - 27, tr(d, m->first_eng, m->first_nor), d.angle_1, "fh1k =", d.fh1k);
-        embedment_row(s, x, y - 37, tr(d, m->second_eng, m->second_nor), d.angle_2, "fh2k =", d.fh2k);
-    } else {
-        embedment_row(s, x, y - 27, "", d.angle_1, "fh1k =", d.fh1k);
-        embedment_row(s, x, y - 37, "", d.angle_2, "fh2k =", d.fh2k);
-    }
+    // Both rows move together, so their fractions stay one above the other.
+    const MemberTexts* m = member_texts(kEmbedmentLabels, d.shear_code);
+    const std::string first = m ? tr(d, m->first_eng, m->first_nor) : "";
+    const std::string second = m ? tr(d, m->second_eng, m->second_nor) : "";
+    const double shift = std::max(0.0, std::max(s.text_width(first), s.text_width(second)) - 15.0);
+    embedment_row(s, x, y - 27, shift, first, d.angle_1, "fh1k =", d.fh1k);
+    embedment_row(s, x, y - 37, shift, second, d.angle_2, "fh2k =", d.fh2k);
 
     text_at(s, x, y - 46, "Beta :  fh2k / fh1k = " + format_number(d.beta, "0.00 "));
     const MemberTexts* t = member_texts(kThicknessSuffixes, d.shear_code);
@@ -227,8 +231,10 @@ void formula_images(DrawingSurface& s, const DesignState& d) {
                                         {FormulaId::h, 30, 103, 18, 7},
                                         {FormulaId::j, 30, 94, 111, 15},
                                         {FormulaId::k, 30, 78, 60, 15}};
+    // Fitted into the box at its natural size or smaller, never stretched.
     auto paint = [&](const Place& p) {
-        if (auto picture = formula_picture(p.id)) s.draw_picture(picture, Rect{p.x, p.y, p.w, -p.h});
+        if (auto picture = formula_picture(p.id))
+            s.draw_picture(picture, fit_formula(*picture, s, Rect{p.x, p.y, p.w, -p.h}));
     };
     if (double_form(d))
         for (const auto& p : kDouble) paint(p);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "detail/formula_pictures.h"
 #include "report/number_format.h"
@@ -173,6 +174,7 @@ TEST(Report, SingleShearWithoutConnectorsFillsTwoPages) {
     EXPECT_TEXT_AT(p, 0, "10.00 / 18.75", 95, 18);
     EXPECT_TEXT_AT(p, 0, "0.53", 169, 18);
     EXPECT_TEXT_AT(p, 0, "Top chord    :", 16, 150);
+    EXPECT_TEXT_AT(p, 0, "Bottom chord    :", 16, 140);
     EXPECT_TEXT_AT(p, 0, "t1 = 48.00  (Single top chord)", 16, 126);
     EXPECT_TEXT_AT(p, 0, "1.35 + 0.015 x 16  =", 51, 167);
     EXPECT_TEXT_AT(p, 0, " 0.082 x  ( 1 - 0.01  x 16) x 320 = ", 64, 162);
@@ -221,6 +223,7 @@ TEST(Report, DoubleShearWithConnectorsAddsSectionSix) {
     EXPECT_TEXT_AT(p, 0, "Vinkel mellom bjelke og søyle, alpha =", 16, 157);
     EXPECT_TEXT_AT(p, 0, "30.0", 86, 157);
     EXPECT_TEXT_AT(p, 0, "Bjelke   :", 16, 150);
+    EXPECT_TEXT_AT(p, 0, "Søyle   :", 16, 140);
     EXPECT_TEXT_AT(p, 0, "Rk(g) = ", 16, 109);
     EXPECT_TEXT_AT(p, 0, "Rk(k) = ", 16, 72);
     EXPECT_EQ(p.target.find_text(0, "Rk(a) = "), nullptr);
@@ -240,6 +243,33 @@ TEST(Report, DoubleShearWithConnectorsAddsSectionSix) {
     EXPECT_TEXT_AT(p, 1, "a1   =  D x 1.2", 95, 171);
     EXPECT_TEXT_AT(p, 1, "bjelk", 162, 262 - 4 * 5 - 1);
     EXPECT_TEXT_AT(p, 1, "søyle", 162, 262 - 4 * 12 - 1);
+}
+
+// A member name longer than its 15 units pushes the angle and the fraction of both embedment
+// rows to the right, together, instead of printing over them.
+TEST(Report, LongMemberNamesMoveTheEmbedmentFractions) {
+    DesignState s;
+    SpacingTable t;
+    single_shear_design(s, t);
+    Printed p;
+    print(p, s, t);
+    DrawingSurface& surface = p.target.surface();
+    const std::vector<DrawOp> ops = p.target.page(0);
+    std::vector<const DrawOp*> angle_labels, fractions;
+    for (const auto& op : ops) {
+        if (op.kind != DrawOp::Kind::text) continue;
+        if (op.text == " alpha =") angle_labels.push_back(&op);
+        if (op.text == "_____________________ ") fractions.push_back(&op);
+    }
+    ASSERT_EQ(angle_labels.size(), 2u);
+    ASSERT_EQ(fractions.size(), 2u);
+    surface.font = p.target.find_text(0, "Bottom chord    :")->font;
+    const double name_end = 16 + surface.text_width("Bottom chord    :");
+    EXPECT_GT(name_end, 31);  // longer than the room the layout gives it
+    EXPECT_NEAR(angle_labels[0]->points[0].x, name_end, 1e-9);
+    EXPECT_EQ(angle_labels[0]->points[0].x, angle_labels[1]->points[0].x);
+    EXPECT_NEAR(fractions[0]->points[0].x - angle_labels[0]->points[0].x, 28, 1e-9);
+    EXPECT_EQ(fractions[0]->points[0].x, fractions[1]->points[0].x);
 }
 
 TEST(Report, LongProjectNameAndIdentificationContinueOnASecondLine) {
@@ -360,21 +390,29 @@ TEST(Report, ValuesEndAtTheirColumn) {
     EXPECT_NEAR(end_of("10.00"), 40, 1e-9);      // the load
 }
 
-TEST(Report, FormulaImagesSitBesideTheirRows) {
+TEST(Report, FormulaImagesSitInTheirBoxesBesideTheRows) {
     DesignState s;
     SpacingTable t;
     single_shear_design(s, t);
-    Printed p;
-    print(p, s, t);
-    std::vector<Rect> rects;
-    for (const auto& op : p.target.page(0))
-        if (op.kind == DrawOp::Kind::picture && op.rect.left == 30) rects.push_back(op.rect);
     if (!formula_picture(FormulaId::a)) GTEST_SKIP() << "formula pictures not drawn yet";
-    ASSERT_EQ(rects.size(), 6u);
-    EXPECT_DOUBLE_EQ(rects[0].top, 112);
-    EXPECT_DOUBLE_EQ(rects[0].height, -7);
-    EXPECT_DOUBLE_EQ(rects[5].top, 54);
-    EXPECT_DOUBLE_EQ(rects[5].width, 60);
+    for (bool dbl : {false, true}) {
+        s.double_shear_1 = dbl;
+        s.single_shear_1 = !dbl;
+        Printed p;
+        print(p, s, t);
+        std::vector<Rect> rects;
+        for (const auto& op : p.target.page(0))
+            if (op.kind == DrawOp::Kind::picture && op.rect.left == 30) rects.push_back(op.rect);
+        // Boxes (top, height) of the modes a-f, or g, h, j, k.
+        const std::vector<std::pair<double, double>> boxes =
+            dbl ? std::vector<std::pair<double, double>>{{112, 7}, {103, 7}, {94, 15}, {78, 15}}
+                : std::vector<std::pair<double, double>>{{112, 7}, {105, 7}, {98, 15}, {84, 15}, {68, 15}, {54, 15}};
+        ASSERT_EQ(rects.size(), boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_LE(rects[i].top, boxes[i].first + 1e-9);
+            EXPECT_GE(rects[i].top + rects[i].height, boxes[i].first - boxes[i].second - 1e-9);
+        }
+    }
 }
 
 TEST(NumberFormat, Patterns) {

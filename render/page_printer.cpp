@@ -1,0 +1,92 @@
+#include "render/page_printer.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace lodrex {
+namespace {
+
+// Line widths of the report are counted in printer dots; a dot of a 300 dpi printer keeps the
+// title frame (6 dots) at half a millimetre and thin lines visible at any resolution.
+constexpr double kReportDotsPerInch = 300.0;
+
+// A4 less these margins is 200 x 290 mm, so one page unit is exactly a millimetre in the PDF.
+const QMarginsF kPdfMarginsMm(5.0, 3.5, 5.0, 3.5);
+
+bool english(const DesignState& s) { return s.language == "Eng"; }
+
+}  // namespace
+
+PagePrinter::PagePrinter(QPagedPaintDevice& device) : device_(device) {}
+
+PagePrinter::~PagePrinter() {
+    if (painter_.isActive()) painter_.end();
+}
+
+bool PagePrinter::begin() {
+    if (!painter_.begin(&device_)) return false;
+    // The painter's origin is the top-left of the printable area.
+    const QRectF printable(0, 0, device_.width(), device_.height());
+    surface_ = std::make_unique<PainterSurface>(painter_, printable, device_.logicalDpiX() / kReportDotsPerInch);
+    return true;
+}
+
+bool PagePrinter::new_page() { return device_.newPage(); }
+
+bool PagePrinter::end_document() { return painter_.end(); }
+
+ReportStamp current_report_stamp() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString(),
+            now.time().toString(QStringLiteral("hh:mm:ss")).toStdString()};
+}
+
+ReportError write_report_pdf(const QString& path, const DesignState& s, const SpacingTable& table,
+                             const ReportStamp& stamp) {
+    const bool eng = english(s);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {(eng ? QStringLiteral("The report could not be written to \"%1\": %2")
+                     : QStringLiteral("Rapporten kunne ikke skrives til \"%1\": %2"))
+                    .arg(path, file.errorString())};
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPdfMarginsMm,
+                                         QPageLayout::Millimeter));
+        writer.setTitle(QStringLiteral("Lodrex - ") + QString::fromStdString(s.project_name).trimmed());
+        writer.setCreator(QStringLiteral("Lodrex ") + QString::fromLatin1(kProgramVersion));
+        PagePrinter pages(writer);
+        if (!pages.begin() || !draw_report(pages, s, table, stamp))
+            return {(eng ? QStringLiteral("The report could not be drawn into \"%1\".")
+                         : QStringLiteral("Rapporten kunne ikke tegnes i \"%1\"."))
+                        .arg(path)};
+    }
+    if (!file.commit())
+        return {(eng ? QStringLiteral("The report could not be saved as \"%1\": %2")
+                     : QStringLiteral("Rapporten kunne ikke lagres som \"%1\": %2"))
+                    .arg(path, file.errorString())};
+    return {};
+}
+
+ReportError print_report_pages(QPrinter& printer, const DesignState& s, const SpacingTable& table,
+                               const ReportStamp& stamp) {
+    const bool eng = english(s);
+    const QString name = printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+    PagePrinter pages(printer);
+    if (!pages.begin())
+        return {(eng ? QStringLiteral("The printer \"%1\" could not be started; nothing was printed.")
+                     : QStringLiteral("Skriveren \"%1\" kunne ikke startes; ingenting ble skrevet ut."))
+                    .arg(name)};
+    const bool drawn = draw_report(pages, s, table, stamp);
+    if (!drawn || printer.printerState() == QPrinter::Error)
+        return {(eng ? QStringLiteral("The printer \"%1\" reported an error; the report may be incomplete.")
+                     : QStringLiteral("Skriveren \"%1\" meldte en feil; rapporten kan være ufullstendig."))
+                    .arg(name)};
+    return {};
+}
+
+}  // namespace lodrex
