@@ -4,6 +4,7 @@
 #   bash calc_examples.sh <path-to-lodrex> <source-dir>
 set -uo pipefail
 lodrex="$1"
+if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
 src="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -3,6 +3,7 @@
 #   bash commands.sh <path-to-lodrex> <source-dir>
 set -uo pipefail
 lodrex="$1"
+if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail=0
