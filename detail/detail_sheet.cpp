@@ -17,7 +17,11 @@ constexpr const char* kSheetFont = "MS Sans Serif";
 constexpr double kSheetSize = 8;
 constexpr const char* kGreekFont = "Symbol";
 
-std::string kn(double value) { return format_number(value, "0.00") + "  kN"; }
+// A value in kilonewtons with its unit; nothing at all when there is no value.
+std::string kn(double value) {
+    const std::string v = format_number(value, "0.00");
+    return v.empty() ? v : v + "  kN";
+}
 
 // A failure-mode line: its label, its value, the step of L before it and the box its formula is
 // painted in (left edge in sheet units, size in twips as the window was laid out).
