@@ -1,0 +1,23 @@
+// The About window: the program's title, version, description and three maker lines.
+#pragma once
+
+#include <array>
+#include <string>
+
+class QDialog;
+class QWidget;
+
+namespace lodrex {
+
+// Opens the About window modally, centred on main_window, in the language ("Eng", anything else
+// Norwegian). The version line names the running program's version.
+void show_about(QWidget* main_window, const std::string& language);
+
+// The same window, built but not shown (the caller owns it). Its labels are "ab1" (title), "ab2"
+// (version), "ab3" (description), "ab3a" (empty) and "ab4" (the maker lines, one per line).
+QDialog* make_about_window(QWidget* main_window, const std::string& language);
+
+// The three maker lines in a language.
+std::array<std::string, 3> about_maker_lines(const std::string& language);
+
+}  // namespace lodrex
