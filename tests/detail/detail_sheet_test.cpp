@@ -9,6 +9,7 @@
 #include "detail/detail_sheet.h"
 #include "detail/formula_pictures.h"
 #include "detail/number_format.h"
+#include "surface/picture.h"
 #include "surface/recording_surface.h"
 
 namespace lodrex {
