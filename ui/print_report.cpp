@@ -1,0 +1,58 @@
+#include "ui/print_report.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "render/page_printer.h"
+#include "ui/messages.h"
+
+namespace lodrex {
+namespace {
+
+// A PDF named after the project file where there is one, in the same folder.
+QString suggested_pdf_name(const DesignState& s) {
+    const QFileInfo project(QString::fromStdString(s.file_title));
+    if (project.suffix().compare(QStringLiteral("lodrex"), Qt::CaseInsensitive) == 0)
+        return project.absolutePath() + QLatin1Char('/') + project.completeBaseName() + QStringLiteral(".pdf");
+    return s.language == "Eng" ? QStringLiteral("report.pdf") : QStringLiteral("rapport.pdf");
+}
+
+}  // namespace
+
+ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTable& table) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, main);
+    // The report is always its two pages: no file output from this dialog, no selection, no range.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        show_message(main, kPrintCancelledText, MessageIcon::exclamation, "");
+        return ReportOutcome::cancelled;
+    }
+    if (const ReportError e = print_report_pages(printer, s, table, current_report_stamp())) {
+        show_message(main, e.what.toStdString(), MessageIcon::exclamation);
+        return ReportOutcome::failed;
+    }
+    return ReportOutcome::done;
+}
+
+ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const SpacingTable& table) {
+    const bool eng = s.language == "Eng";
+    QFileDialog dialog(main, eng ? QStringLiteral("Export report as PDF") : QStringLiteral("Eksporter rapport som PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));  // before the overwrite question, not after it
+    dialog.selectFile(suggested_pdf_name(s));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return ReportOutcome::cancelled;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (const ReportError e = write_report_pdf(path, s, table, current_report_stamp())) {
+        show_message(main, e.what.toStdString(), MessageIcon::exclamation);
+        return ReportOutcome::failed;
+    }
+    return ReportOutcome::done;
+}
+
+}  // namespace lodrex

@@ -1,0 +1,24 @@
+// The report from the main window: on a printer chosen in Qt's print dialog, or as a PDF file
+// chosen in a save dialog. Cancelling either dialog returns to the window with nothing changed;
+// failures are told in a message box. The design is only read.
+#pragma once
+
+#include "geometry/spacing_table.h"
+#include "model/design_state.h"
+
+class QWidget;
+
+namespace lodrex {
+
+enum class ReportOutcome { done, cancelled, failed };
+
+// The print dialog without print-to-file and without a selection choice, then both pages.
+ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTable& table);
+
+// A save dialog for the PDF file, then both pages written there.
+ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const SpacingTable& table);
+
+// The text shown when the print dialog is cancelled (the same in both languages).
+inline constexpr const char* kPrintCancelledText = "User pressed the Cancel button";
+
+}  // namespace lodrex
