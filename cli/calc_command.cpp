@@ -2,6 +2,7 @@
 #include "cli/calc_run.h"
 #include "cli/calc_text.h"
 #include "cli/commands.h"
+#include "cli/report_command.h"
 
 namespace lodrex {
 
@@ -33,13 +34,10 @@ int calc_command(const Args& args, std::ostream& out, std::ostream& err) {
     return calc_exit_code(run);
 }
 
-// The place for the PDF report: the report layer draws the pages, this command will hand them
-// to a PDF page painter.
+// The PDF report lives beside the other commands (report_command.cpp); it needs Qt for fonts
+// and the PDF writer, which calc and new never start.
 int report_command(const Args& args, std::ostream& out, std::ostream& err) {
-    (void)args;
-    (void)out;
-    err << "lodrex report: not available yet\n";
-    return 2;
+    return run_report_command(args, out, err);
 }
 
 }  // namespace lodrex

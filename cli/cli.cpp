@@ -42,7 +42,7 @@ Usage:
                                         after opening it; --json for the JSON answer
   lodrex new -o FILE [field=value ...]  write a project file from the new-project
                                         defaults with the named fields set
-  lodrex report FILE -o OUT.pdf         the calculation report as PDF (not available yet)
+  lodrex report FILE -o OUT.pdf         the two-page calculation report as PDF
   lodrex --help                         this text
   lodrex --version                      the program version
 

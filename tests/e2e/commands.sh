@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The command line's other commands: --help, --version, new, and the report placeholder.
+# The command line's other commands: --help, --version, new and report.
 #   bash commands.sh <path-to-lodrex> <source-dir>
 set -uo pipefail
 lodrex="$1"
+src="$2"
 if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -16,8 +17,11 @@ for word in "lodrex calc FILE [--json]" "lodrex new -o FILE" "lodrex report FILE
 done
 check '[ "$("$lodrex" --version)" = "lodrex 1.1.0" ]' "--version"
 
-"$lodrex" report x.lodrex -o "$tmp/x.pdf" >"$tmp/out" 2>"$tmp/err"
-check '[ $? = 2 ] && grep -q "not available yet" "$tmp/err" && [ ! -s "$tmp/out" ]' "report placeholder"
+"$lodrex" report "$tmp/none.lodrex" -o "$tmp/x.pdf" >"$tmp/out" 2>"$tmp/err"
+check '[ $? = 2 ] && grep -q "Cannot find file" "$tmp/err" && [ ! -s "$tmp/out" ] && [ ! -e "$tmp/x.pdf" ]' \
+  "report of a missing file"
+"$lodrex" report "$src/examples/connectors.lodrex" -o "$tmp/r.pdf" >/dev/null 2>&1
+check '[ $? = 0 ] && [ "$(head -c 5 "$tmp/r.pdf")" = "%PDF-" ]' "report writes a PDF"
 
 # new -> calc: the fields arrive in the file.
 "$lodrex" new -o "$tmp/n.lodrex" connection_type=3 alpha=35 load_p=-12 "project_name=Bru ÆØÅ" bolt_count_index=2
