@@ -49,6 +49,7 @@ Suggestion suggestion_of(const DesignState& s, const SpacingTable& table) {
     g.connector_index = s.connector_index;
     g.layout_code = s.layout_code;
     g.bolt_count = s.bolt_count;
+    g.spacing_applies = s.nef_applies;
     g.with_connectors = s.with_connectors;
     g.utilisation = s.utilisation;
     g.splitting_ratio = s.splitting_ratio;

@@ -47,6 +47,7 @@ struct Suggestion {
     // The results of the pass.
     std::string layout_code;  // "t.n.a"
     int bolt_count = 0;
+    bool spacing_applies = false;  // the layout has rows along the load, so the spacing counts
     bool with_connectors = false;
     float utilisation = 0.0f;
     float splitting_ratio = 0.0f;
