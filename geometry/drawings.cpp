@@ -1,0 +1,25 @@
+// Picture selection: which connection picture or spacing diagram a caller gets.
+#include "geometry/drawings.h"
+
+#include "geometry/connection_pictures.h"
+#include "geometry/layouts.h"
+#include "geometry/spacing_diagrams.h"
+
+namespace lodrex {
+
+std::shared_ptr<const Picture> connection_picture(std::string_view shear_code) {
+    if (shear_code.size() != 3 || shear_code[1] != '.') return nullptr;
+    const int type = shear_code[0] - '0', shear_case = shear_code[2] - '0';
+    if (type < 1 || type > 5 || shear_case < 1 || shear_case > 3) return nullptr;
+    return draw_connection_picture(type, shear_case);
+}
+
+std::shared_ptr<const Picture> spacing_diagram(int type, int bolt_count, std::string_view layout_alt,
+                                               bool compression) {
+    const Layout* layout = find_layout(type, bolt_count, layout_alt);
+    if (!layout) return nullptr;
+    const DiagramLayout* diagram = find_diagram_layout(layout->code);
+    return diagram ? draw_spacing_diagram(*diagram, type, compression) : nullptr;
+}
+
+}  // namespace lodrex
