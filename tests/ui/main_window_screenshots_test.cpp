@@ -1,0 +1,43 @@
+// Writes pictures of the main window for people to look at: both languages, each connection type,
+// with and without connectors. Runs only when LODREX_SHOTS_DIR names a folder, e.g.
+//   LODREX_SHOTS_DIR=/work/main/shots build/tests/tests_ui --gtest_filter='Screenshots.*'
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/main_window.h"
+#include "ui/messages.h"
+
+namespace lodrex {
+namespace {
+
+TEST(Screenshots, MainWindowInBothLanguages) {
+    const QString dir = qEnvironmentVariable("LODREX_SHOTS_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "set LODREX_SHOTS_DIR to write the pictures";
+    QDir().mkpath(dir);
+    const MessageSink previous = set_message_sink([](const Message&) {});
+    for (const char* language : {"Nor", "Eng"}) {
+        MainWindow w;
+        w.start();
+        w.findChild<QPushButton*>(language == std::string("Eng") ? "Cmd_eng" : "Cmd_no")->click();
+        for (int type = 0; type < 5; ++type) {
+            w.findChild<QPushButton*>(QStringLiteral("Cmd_type_%1").arg(type))->click();
+            for (int connectors = 0; connectors < 2; ++connectors) {
+                w.findChild<QRadioButton*>(QStringLiteral("Opt_bolt_bulldog_%1").arg(connectors))->click();
+                QCoreApplication::processEvents();  // let changed captions resize their controls
+                const QString name = QStringLiteral("%1/main_%2_type%3_%4.png")
+                                         .arg(dir, QString::fromLatin1(language))
+                                         .arg(type + 1)
+                                         .arg(connectors ? "connectors" : "bolts");
+                EXPECT_TRUE(w.grab().save(name)) << name.toStdString();
+            }
+        }
+    }
+    set_message_sink(previous);
+}
+
+}  // namespace
+}  // namespace lodrex

@@ -1,0 +1,132 @@
+#include "ui/main_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <cmath>
+
+#include "model/parse_number.h"
+#include "model/tables.h"
+#include "render/painter_surface.h"
+#include "render/picture_box.h"
+#include "ui/language_texts.h"
+#include "ui/messages.h"
+
+namespace lodrex {
+
+namespace {
+
+constexpr int kWindowWidth = 1024;
+constexpr int kWindowHeight = 741;
+
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Frm_lodrex_Main"));
+    QFont f(font_family("arial"));
+    f.setPointSizeF(8);
+    setFont(f);
+    build_main_window_controls(this, c_);
+    build_main_menu(this, c_);
+    setFixedSize(kWindowWidth, kWindowHeight);
+    c_.Cmd_detail->hide();  // shown by the first complete recalculation
+    connect_inputs();
+    watch_text_boxes();
+    connect_menu();
+}
+
+void MainWindow::start() {
+    s_.file_version = kProgramVersion;
+    if (const QScreen* screen = this->screen()) move(screen->geometry().left() + (screen->geometry().width() - width()) / 2, 0);
+    s_.language = "Nor";
+    setWindowTitle(QString::fromUtf8(kProgramTitle) + QStringLiteral("  :  ") + QStringLiteral(" Ny fil"));
+    s_.loading = true;
+    apply_new_project_defaults(s_);
+    show_inputs();
+    show();
+    for (PictureBox* p : {c_.Pic_forbindelse, c_.Pic_av_bolter_dif, c_.Pic_av_bulldog_dif, c_.Pic_av_bolter,
+                          c_.Pic_av_bulldog})
+        p->set_scale(0, 100, 100, 0);
+    // A system that writes 1.1 any other way than "1.1" uses a decimal comma.
+    c_.test->setText(QLocale().toString(1.1, 'f', 1));
+    decimal_comma_ = c_.test->text() != QStringLiteral("1.1");
+    apply_language_texts(this, s_);
+    recalculate();
+    c_.txtprosjekt->setFocus();
+    s_.loading = false;
+}
+
+void MainWindow::set_project_caption() {
+    setWindowTitle(QString::fromStdString(caption_prefix + "  :  " + s_.file_title));
+}
+
+std::string MainWindow::fmt(double value, const char* pattern) const {
+    return format_number(value, pattern, decimal_comma_ ? ',' : '.');
+}
+
+void MainWindow::show_inputs() {
+    const bool was_loading = s_.loading;
+    s_.loading = true;
+    const bool glulam = s_.member_kind == kGlulam;
+
+    check_quietly(c_.Opt_bolt_bulldog[s_.with_connectors ? 1 : 0], true);
+    fill_connector_list(c_, s_.language);
+    select_quietly(c_.Comb_bulldog, s_.connector_index);
+    select_quietly(c_.Comb_bolter, s_.bolt_index);
+    select_quietly(c_.Comb_ant_bolt, s_.bolt_count_index);
+
+    check_quietly(glulam ? c_.Opt_laminert : c_.Opt_trelast, true);
+    c_.Comb_trelast_kv->setEnabled(!glulam);
+    c_.Comb_laminert_kv->setEnabled(glulam);
+    select_quietly(c_.Comb_trelast_kv, s_.sawn_class_index);
+    select_quietly(c_.Comb_laminert_kv, s_.glulam_class_index);
+    fill_section_lists(c_, glulam ? kGlulam : kSawn);
+    select_quietly(c_.Comb_st_dim_b1_h1, glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1);
+    select_quietly(c_.Comb_st_dim_b2_h2, glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2);
+
+    check_quietly(s_.standard_dims ? c_.Opt_stand : c_.Opt_valg, true);
+    c_.Fra_standard->setEnabled(s_.standard_dims);
+    c_.Fra_valgfri->setEnabled(!s_.standard_dims);
+    c_.Txt_b1->setText(QString::fromStdString(fmt(s_.b1, "0.0")));
+    c_.Txt_h1->setText(QString::fromStdString(fmt(s_.h1, "0.0")));
+    c_.Txt_b2->setText(QString::fromStdString(fmt(s_.b2, "0.0")));
+    c_.Txt_h2->setText(QString::fromStdString(fmt(s_.h2, "0.0")));
+
+    check_quietly(is_compression(s_) ? c_.Opt_trykk : c_.Opt_strekk, true);
+    c_.Opt_strekk->setEnabled(true);
+    c_.Txt_last->setText(QString::fromStdString(fmt(std::fabs(s_.load_p), "0.0")));
+    c_.Txt_alp->setText(QString::fromStdString(fmt(s_.alpha, "0.0")));
+
+    if (s_.connection_type >= 1 && s_.connection_type <= 5) check_quietly(c_.Cmd_type[s_.connection_type - 1], true);
+    show_shear_options();
+
+    check_quietly(c_.Check_man, s_.manual_he);
+    c_.Txt_man_he->setEnabled(s_.manual_he);
+    c_.Lbl_man_he->setEnabled(s_.manual_he);
+    if (s_.manual_he) c_.Txt_man_he->setText(QString::fromStdString(fmt(s_.he_manual_value, "00")));
+
+    check_quietly(c_.Cmd_boltetype[s_.layout_alt == "a" ? 0 : 1], true);
+    select_quietly(c_.Comb_bolt_avstand, s_.spacing_index);
+
+    c_.txtprosjekt->setText(QString::fromStdString(s_.project_name).trimmed());
+    c_.txtid->setText(QString::fromStdString(s_.identification).trimmed());
+    s_.loading = was_loading;
+}
+
+// The option pairs of the two members follow the shear flags: at most one member is doubled, and
+// the other member's "double" option is disabled while one is.
+void MainWindow::show_shear_options() {
+    check_quietly(s_.double_shear_1 ? c_.Opt_dob_1 : c_.Opt_enk_1, true);
+    check_quietly(s_.double_shear_2 ? c_.Opt_dob_2 : c_.Opt_enk_2, true);
+    c_.Opt_dob_2->setEnabled(!s_.double_shear_1);
+    c_.Opt_dob_1->setEnabled(!s_.double_shear_2);
+}
+
+}  // namespace lodrex

@@ -1,0 +1,101 @@
+// The main window: every input on the left, every result on the right. It holds the one design
+// state and its spacing table; each input handler writes into the state and calls recalculate(),
+// which runs the calculation pass and brings every label, colour and drawing up to date.
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "geometry/spacing_table.h"
+#include "model/design_state.h"
+#include "ui/main_window_controls.h"
+
+class QLineEdit;
+
+namespace lodrex {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // The start-up sequence: defaults, show, drawing scales, the system's decimal separator,
+    // captions, the first recalculation, focus to the project name.
+    void start();
+
+    // Captions, the calculation pass, and every label, colour, visibility and drawing.
+    void recalculate();
+
+    // Sets every input control from the design state, with `loading` set meanwhile so no
+    // handler runs. Used after the defaults and after a project file has been read.
+    void show_inputs();
+
+    DesignState& state() { return s_; }
+    const DesignState& state() const { return s_; }
+    const SpacingTable& spacing_table() const { return table_; }
+    const MainControls& controls() const { return c_; }
+
+    // The system writes numbers with a decimal comma (decided once at start-up).
+    bool decimal_comma() const { return decimal_comma_; }
+    // Text placed before "  :  " in the captions that file commands and new projects set.
+    std::string caption_prefix;
+    // The caption of a new or opened project: caption_prefix + "  :  " + file_title.
+    void set_project_caption();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Input handlers (main_window_inputs.cpp).
+    void connect_inputs();
+    void choose_connection_type(int index);
+    void choose_fasteners(bool connectors);
+    void choose_bolt(int row);
+    void choose_bolt_count(int row);
+    void choose_connector(int row);
+    void choose_spacing(int row);
+    void choose_sawn_class(int row);
+    void choose_glulam_class(int row);
+    void choose_section(int member, int row);
+    void choose_sawn_timber();
+    void choose_glulam();
+    void choose_standard_dims(bool standard);
+    void choose_shear(int member, bool doubled);
+    void choose_load_direction(bool compression);
+    void choose_layout_alt(int index);
+    void toggle_manual_he(bool ticked);
+    void choose_language(const char* language);
+    void show_shear_options();
+
+    // Text boxes (main_window_text_boxes.cpp).
+    void watch_text_boxes();
+    bool is_number_box(QObject* o) const;
+    void box_got_focus(QLineEdit* box);
+    void box_lost_focus(QLineEdit* box);
+    void accept_number(QLineEdit* box);
+    void accept_manual_he();
+    void refuse(QLineEdit* box, const std::string& message);
+    bool move_on_enter(QLineEdit* box);
+
+    // Display (main_window_display.cpp).
+    void read_free_sections();
+    void show_combination_check();
+    void show_looked_up_values();
+    void show_results();
+    void show_drawings();
+    void show_check_tables();
+    void show_splitting_ratio();
+    std::string fmt(double value, const char* pattern) const;
+
+    // Menus (main_window_menu.cpp).
+    void connect_menu();
+    void not_yet_available();
+
+    DesignState s_;
+    SpacingTable table_;
+    MainControls c_;
+    bool decimal_comma_ = false;
+    bool refocusing_ = false;  // our own focus move back to a refused box
+};
+
+}  // namespace lodrex

@@ -1,0 +1,222 @@
+// recalculate(): captions, the calculation pass, then every result label, colour, visibility and
+// drawing of the main window from the design state. A pass that stops early (refused connector,
+// a zero section) leaves the later results on screen as they were.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "calc/recalculate.h"
+#include "geometry/check_tables.h"
+#include "geometry/drawings.h"
+#include "model/parse_number.h"
+#include "model/tables.h"
+#include "render/painter_surface.h"
+#include "render/picture_box.h"
+#include "surface/picture.h"
+#include "ui/language_texts.h"
+#include "ui/main_window.h"
+#include "ui/messages.h"
+
+
+namespace lodrex {
+namespace {
+
+void set_text(QLabel* l, const std::string& text) { l->setText(QString::fromStdString(text)); }
+void set_text(QLineEdit* l, const std::string& text) { l->setText(QString::fromStdString(text)); }
+
+// A ratio: bold, green when it is at most 1, red above.
+void show_ratio(QLabel* l, const std::string& text, float ratio) {
+    set_text(l, text);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, to_qcolor(ratio <= 1.0f ? kGreen : kRed));
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+}
+
+void paint_list(QComboBox* list, Colour colour) {
+    QPalette p = list->palette();
+    p.setColor(QPalette::Base, to_qcolor(colour));
+    p.setColor(QPalette::Button, to_qcolor(colour));
+    list->setPalette(p);
+}
+
+// Replaces a box's drawing by a picture, kept at its own proportions and centred. Without a
+// picture a quiet grey frame with a caption stands in.
+void show_picture_in(PictureBox& box, const std::shared_ptr<const Picture>& picture, const std::string& caption) {
+    box.clear();
+    box.set_scale(0, 100, 100, 0);
+    if (!picture) {
+        box.fore_colour = rgb(190, 190, 190);
+        box.line_style = LineStyle::dash;
+        box.rectangle(3, 97, 97, 3);
+        box.line_style = LineStyle::solid;
+        box.set_font("arial", 8);
+        box.print_at(50 - box.text_width(caption) / 2, 50 + box.text_height() / 2, caption);
+        box.fore_colour = kBlack;
+        return;
+    }
+    const double box_aspect = static_cast<double>(std::max(1, box.width())) / std::max(1, box.height());
+    const double pic_aspect = picture->width_pt() / picture->height_pt();
+    double w = 100, h = 100;
+    if (box_aspect > pic_aspect) w = 100 * pic_aspect / box_aspect;
+    else h = 100 * box_aspect / pic_aspect;
+    box.draw_picture(picture, Rect{(100 - w) / 2, 100 - (100 - h) / 2, w, -h});
+}
+
+// Largest font with which every row of the check tables fits its column and its line.
+double check_table_font_size(PictureBox& bolt, PictureBox& connector, const SpacingTable& t) {
+    for (double size = 9.0; size > 5.0; size -= 0.5) {
+        bool fits = true;
+        for (PictureBox* box : {&bolt, &connector}) {
+            box->set_font("arial", size);
+            const bool b = box == &bolt;
+            fits = fits && box->text_height() <= 5.0 * 1.2;
+            for (const auto* rows : {&t.a, &t.b})
+                for (const SpacingRow& r : *rows) {
+                    if (r.label.empty()) continue;
+                    fits = fits && box->text_width(r.label) <= 22 &&
+                           box->text_width(b ? r.bolt_text : r.connector_text) <= 53 &&
+                           box->text_width("  000") <= 11;
+                }
+            for (const SpacingSum* s : {&t.sum_1, &t.sum_2})
+                fits = fits && box->text_width(s->label) <= 45;
+            fits = fits && box->text_width("000") <= 10 && box->text_width("  > h") <= 10 &&
+                   box->text_width("bot. chord") <= 21;
+        }
+        if (fits) return size;
+    }
+    return 5.0;
+}
+
+}  // namespace
+
+void MainWindow::recalculate() {
+    if (!s_.standard_dims) read_free_sections();
+    apply_language_texts(this, s_);
+    const RecalcOutcome outcome = recalculate_design(s_, table_);
+
+    set_text(c_.txtprosjekt, QString::fromStdString(s_.project_name).trimmed().toStdString());
+    set_text(c_.txtid, QString::fromStdString(s_.identification).trimmed().toStdString());
+    set_text(c_.Lbl_lastvar_2, s_.load_duration_text);
+    set_text(c_.Lbl_klima_2, fmt(s_.service_class, "0"));
+    set_text(c_.Lbl_kmod2, fmt(s_.kmod, "0.00 "));
+    if (s_.with_connectors) show_combination_check();
+    if (outcome == RecalcOutcome::refused_combination) return;
+
+    show_looked_up_values();
+    if (outcome == RecalcOutcome::zero_dimension) return;
+    show_results();
+}
+
+// Free input: the boxes hold the sections; an empty box reads 0, text that is no number leaves
+// the value as it was (its box reports it when left).
+void MainWindow::read_free_sections() {
+    const std::pair<QLineEdit*, float*> boxes[] = {
+        {c_.Txt_b1, &s_.b1}, {c_.Txt_h1, &s_.h1}, {c_.Txt_b2, &s_.b2}, {c_.Txt_h2, &s_.h2}};
+    for (const auto& [box, field] : boxes) {
+        const ParsedNumber p = parse_number(box->text().toStdString());
+        if (p.ok()) *field = p.value;
+    }
+}
+
+// Connectors that the bolt cannot take: the list turns green, printing is disabled and the
+// engineer is told; otherwise the list is white and printing allowed.
+void MainWindow::show_combination_check() {
+    paint_list(c_.Comb_bulldog, s_.input_blocked ? kFocusGreen : kWhite);
+    c_.mnuprint->setEnabled(!s_.input_blocked);
+    if (!s_.input_blocked) return;
+    if (s_.language == "Nor") show_message(this, "Bruk st\xC3\xB8rre forbinder eller mindre bolt", MessageIcon::none);
+    else if (s_.language == "Eng") show_message(this, "Use larger connector or smaller bolt", MessageIcon::none);
+}
+
+void MainWindow::show_looked_up_values() {
+    set_text(c_.Lbl_skive_diameter2, fmt(s_.washer_diameter, "0.0 "));
+    set_text(c_.Lbl_skive_tykk2, fmt(s_.washer_thickness, "0.0 "));
+    set_text(c_.lbl_densitet2, fmt(s_.density, "0.0 "));
+    set_text(c_.Lbl_fc90k2, fmt(s_.fc90k, "0.0 "));
+    if (!s_.standard_dims) return;
+    const bool glulam = s_.member_kind == kGlulam;
+    const QSignalBlocker quiet1(c_.Comb_st_dim_b1_h1), quiet2(c_.Comb_st_dim_b2_h2);
+    c_.Comb_st_dim_b1_h1->setCurrentIndex(glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1);
+    c_.Comb_st_dim_b2_h2->setCurrentIndex(glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2);
+}
+
+void MainWindow::show_results() {
+    // The boxes mirror the standard sections; typed sections stay as the engineer left them.
+    if (s_.standard_dims) {
+        set_text(c_.Txt_b1, fmt(s_.b1, "0.0"));
+        set_text(c_.Txt_h1, fmt(s_.h1, "0.0"));
+        set_text(c_.Txt_b2, fmt(s_.b2, "0.0"));
+        set_text(c_.Txt_h2, fmt(s_.h2, "0.0"));
+    }
+    show_picture_in(*c_.Pic_forbindelse, connection_picture(s_.shear_code), s_.shear_code);
+    for (QPushButton* b : c_.Cmd_boltetype) b->setEnabled(s_.alternatives_available);
+    if (s_.with_connectors) set_text(c_.Lbl_bulldog2, fmt(s_.connector_rk, "0.00 "));
+
+    show_drawings();
+    {
+        const QSignalBlocker quiet(c_.Comb_bolt_avstand);
+        c_.Comb_bolt_avstand->setCurrentIndex(s_.spacing_index);
+    }
+
+    c_.Lbl_tot_eff_bulldog_1->setVisible(s_.with_connectors);
+    c_.Lbl_tot_eff_bulldog_2->setVisible(s_.with_connectors);
+    set_text(c_.Lbl_2_nef_max, fmt(s_.nef_applies ? s_.nef_bolts : s_.bolt_count, "0.00 "));
+    set_text(c_.Lbl_tot_eff_bulldog_2, fmt(s_.nef_applies ? s_.nef_connectors : s_.bolt_count, "0.0 "));
+    c_.lbl_txt_avstand->setVisible(s_.nef_applies);
+    c_.Comb_bolt_avstand->setVisible(s_.nef_applies);
+
+    // With a hand-entered he the splitting result stays as it was last computed.
+    if (!s_.manual_he) {
+        c_.Txt_alp->setEnabled(s_.connection_type >= 1 && s_.connection_type <= 3);
+        set_text(c_.Txt_man_he, fmt(s_.he, "00"));
+        show_splitting_ratio();
+    }
+
+    set_text(c_.Lbl_bolt_kap2, fmt(s_.rd_bolts, "0.0 "));
+    if (s_.with_connectors) set_text(c_.Lbl_bulldog_kap2, fmt(s_.rd_connectors, "0.0 "));
+    set_text(c_.Lbl_last_kontroll, fmt(std::fabs(s_.load_p), "0.0"));
+    set_text(c_.Lbl_Rd_kontroll, fmt(s_.rd_bolts, "0.0"));
+    if (s_.with_connectors) set_text(c_.Lbl_Rd_bulldog_kontroll, fmt(s_.rd_connectors, "0.0"));
+    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), s_.utilisation);
+    c_.Cmd_detail->setVisible(true);
+}
+
+void MainWindow::show_splitting_ratio() {
+    show_ratio(c_.Lbl_tverr_2, fmt(s_.splitting_ratio, "0.00"), s_.splitting_ratio);
+}
+
+// The two check tables are cleared, the connector frames shown or hidden, the spacing diagram put
+// in both diagram boxes and the tables printed (the connector one also while its frame is hidden).
+void MainWindow::show_drawings() {
+    c_.Pic_av_bolter_dif->clear();
+    c_.Pic_av_bulldog_dif->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{c_.Fra_av_bulldog, c_.Fra_bulldog, c_.Lbl_bulldog_kap1,
+                                                      c_.Lbl_bulldog_kap2, c_.Lbl_pluss, c_.Lbl_Rd_bulldog_kontroll})
+        w->setVisible(!s_.bolts_only);
+    const auto diagram = spacing_diagram(type_digit(s_), s_.bolt_count, s_.layout_alt, is_compression(s_));
+    show_picture_in(*c_.Pic_av_bolter, diagram, s_.layout_code);
+    show_picture_in(*c_.Pic_av_bulldog, diagram, s_.layout_code);
+    show_check_tables();
+}
+
+void MainWindow::show_check_tables() {
+    PictureBox& bolt = *c_.Pic_av_bolter_dif;
+    PictureBox& connector = *c_.Pic_av_bulldog_dif;
+    for (PictureBox* box : {&bolt, &connector}) {
+        box->set_scale(0, 100, 100, 0);
+        box->fore_colour = kBlack;
+    }
+    const double size = check_table_font_size(bolt, connector, table_);
+    bolt.set_font("arial", size);
+    connector.set_font("arial", size);
+    show_spacing_tables(s_, table_, bolt, connector);
+}
+
+}  // namespace lodrex

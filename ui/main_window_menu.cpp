@@ -1,0 +1,72 @@
+// The menu bar: File (open, save, save as, PDF, recent files, exit), Classes, Print and Help.
+// Items whose commands are not built yet answer with a short notice.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/about_window.h"
+#include "ui/class_dialog.h"
+#include "ui/main_window.h"
+#include "ui/messages.h"
+#include "ui/print_report.h"
+
+namespace lodrex {
+namespace {
+
+QAction* item(QMenu* menu, const char* name, const char* text) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+}  // namespace
+
+void build_main_menu(QMainWindow* window, MainControls& c) {
+    QMenuBar* bar = window->menuBar();
+    bar->setObjectName(QStringLiteral("menubar"));
+
+    c.mnufile = bar->addMenu(QStringLiteral("&File"));
+    c.mnufile->setObjectName(QStringLiteral("mnufile"));
+    c.mnuFileItem[0] = item(c.mnufile, "mnuFileItem_1", "Åpne");
+    c.mnuFileItem[1] = item(c.mnufile, "mnuFileItem_2", "Lagre");
+    c.mnuFileItem[2] = item(c.mnufile, "mnuFileItem_3", "Lagre som");
+    c.mnuexportpdf = item(c.mnufile, "mnuexportpdf", "PDF...");
+    const char* recent[5] = {"mnurecentfile_0", "mnurecentfile_1", "mnurecentfile_2", "mnurecentfile_3",
+                             "mnurecentfile_4"};
+    for (int i = 0; i < 5; ++i) {
+        c.mnurecentfile[i] = item(c.mnufile, recent[i], "");
+        c.mnurecentfile[i]->setVisible(false);  // shown by the recent-files list when it has entries
+    }
+    c.mnurecentfile[0]->setSeparator(true);
+    c.mnufile->addSeparator();
+    c.mnuexit = item(c.mnufile, "mnuexit", "&Exit");
+
+    c.mnuklasse = bar->addAction(QStringLiteral("&Klasser"));
+    c.mnuklasse->setObjectName(QStringLiteral("mnuklasse"));
+    c.mnuprint = bar->addAction(QStringLiteral("&Skriv ut"));
+    c.mnuprint->setObjectName(QStringLiteral("mnuprint"));
+
+    c.mnuhelp = bar->addMenu(QStringLiteral("Hjelp"));
+    c.mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    c.mnucontents = item(c.mnuhelp, "mnucontents", "Innhold");
+    c.mnuabout = item(c.mnuhelp, "mnuabout", kProgramTitle);
+}
+
+void MainWindow::connect_menu() {
+    for (QAction* a : c_.mnuFileItem) connect(a, &QAction::triggered, this, &MainWindow::not_yet_available);
+    for (QAction* a : c_.mnurecentfile) connect(a, &QAction::triggered, this, &MainWindow::not_yet_available);
+    connect(c_.mnucontents, &QAction::triggered, this, &MainWindow::not_yet_available);
+    connect(c_.mnuprint, &QAction::triggered, this, [this] { print_report(this, s_, table_); });
+    connect(c_.mnuexportpdf, &QAction::triggered, this, [this] { export_report_pdf(this, s_, table_); });
+    connect(c_.mnuabout, &QAction::triggered, this, [this] { show_about(this, s_.language); });
+    connect(c_.mnuexit, &QAction::triggered, this, &QWidget::close);
+    connect(c_.mnuklasse, &QAction::triggered, this,
+            [this] { show_class_dialog(this, s_, [this] { recalculate(); }); });
+}
+
+void MainWindow::not_yet_available() {
+    show_message(this, s_.language == "Eng" ? "Not yet available." : "Ikke tilgjengelig enn\xC3\xA5.",
+                 MessageIcon::information);
+}
+
+}  // namespace lodrex

@@ -1,0 +1,184 @@
+// The text boxes of the main window: green while focused with the whole text selected, white once
+// the value is accepted; numbers checked when the box is left, with the box keeping the focus and
+// a message when the value is refused; Enter moves on through the section boxes.
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "calc/recalculate.h"
+#include "model/parse_number.h"
+#include "render/painter_surface.h"
+#include "ui/main_window.h"
+#include "ui/messages.h"
+
+namespace lodrex {
+namespace {
+
+void paint(QLineEdit* box, Colour colour) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, to_qcolor(colour));
+    box->setPalette(p);
+}
+
+// Focus that comes and goes with the whole window (another window, a menu or list popup, a
+// message box) is not the user moving between boxes.
+bool window_level(const QEvent* e) {
+    const auto reason = static_cast<const QFocusEvent*>(e)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+void MainWindow::watch_text_boxes() {
+    for (QLineEdit* box : {c_.txtprosjekt, c_.txtid, c_.Txt_b1, c_.Txt_h1, c_.Txt_b2, c_.Txt_h2, c_.Txt_last,
+                           c_.Txt_alp, c_.Txt_man_he})
+        box->installEventFilter(this);
+}
+
+bool MainWindow::is_number_box(QObject* o) const {
+    return o == c_.Txt_b1 || o == c_.Txt_h1 || o == c_.Txt_b2 || o == c_.Txt_h2 || o == c_.Txt_last ||
+           o == c_.Txt_alp;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box) return QMainWindow::eventFilter(watched, e);
+    switch (e->type()) {
+        case QEvent::FocusIn:
+            if (!window_level(e)) box_got_focus(box);
+            break;
+        case QEvent::FocusOut:
+            // The project texts are kept however the box is left, so a dialog opened from the menu
+            // cannot lose what was typed.
+            if (!window_level(e) || box == c_.txtprosjekt || box == c_.txtid) box_lost_focus(box);
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && move_on_enter(box)) return true;
+            break;
+        }
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::box_got_focus(QLineEdit* box) {
+    if (s_.loading && box != c_.txtprosjekt) return;
+    paint(box, kFocusGreen);
+    box->selectAll();
+    // A mouse click places the cursor after the focus arrives; select again once it has.
+    QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus()) box->selectAll();
+    });
+}
+
+void MainWindow::box_lost_focus(QLineEdit* box) {
+    if (refocusing_) return;
+    if (box == c_.txtprosjekt || box == c_.txtid) {
+        if (s_.loading) return;
+        paint(box, kWhite);
+        (box == c_.txtprosjekt ? s_.project_name : s_.identification) = fixed_width(box->text().toStdString(), 60);
+        return;
+    }
+    if (box == c_.Txt_man_he) accept_manual_he();
+    else if (is_number_box(box)) accept_number(box);
+}
+
+void MainWindow::refuse(QLineEdit* box, const std::string& message) {
+    if (!message.empty()) show_message(this, message, MessageIcon::exclamation);
+    refocusing_ = true;
+    box->setFocus(Qt::OtherFocusReason);
+    refocusing_ = false;
+    paint(box, kFocusGreen);
+}
+
+void MainWindow::accept_number(QLineEdit* box) {
+    const bool eng = s_.language == "Eng";
+    const ParsedNumber p = parse_number(box->text().toStdString());
+    if (!p.ok()) {
+        // Text that is no number is named; a number out of range only keeps the focus.
+        refuse(box, p.error == ParseError::not_a_number ? (eng ? "Input string mismatch " : "Ikke akseptabel karakter ")
+                                                        : "");
+        return;
+    }
+    const float v = p.value;
+    const char* pattern = "0.0";
+    const char* message = "";
+    if (box == c_.Txt_b1) {
+        s_.b1 = v;
+        message = eng ? "b1 =< 0 " : "b1 = < 0 ";
+    } else if (box == c_.Txt_h1) {
+        s_.h1 = v;
+        pattern = "0.00";
+        message = " h =< 0 ";
+    } else if (box == c_.Txt_b2) {
+        s_.b2 = v;
+        message = " b < 0 ";
+    } else if (box == c_.Txt_h2) {
+        s_.h2 = v;
+        message = " h =< 0 ";
+    } else if (box == c_.Txt_last) {
+        // The box holds the magnitude; the direction options give the sign.
+        s_.load_p = c_.Opt_strekk->isChecked() ? -v : v;
+        pattern = "0.00";
+        message = eng ? " Load has to be given as a posetiv value > 0  " : "Last m\xC3\xA5 angies som posetiv > 0";
+    } else if (box == c_.Txt_alp) {
+        s_.alpha = v;
+        pattern = "0.00";
+        message = eng ? "alp =< 0 " : "alp = < 0 ";
+    }
+    if (!(v > 0.0f)) {
+        refuse(box, message);
+        return;
+    }
+    paint(box, kWhite);
+    box->setText(QString::fromStdString(fmt(v, pattern)));
+    recalculate();
+}
+
+// A hand-entered he: checked against 0 and the depth of the splitting member, then the splitting
+// check runs with it (no full recalculation).
+void MainWindow::accept_manual_he() {
+    const bool eng = s_.language == "Eng";
+    const ParsedNumber p = parse_number(c_.Txt_man_he->text().toStdString());
+    if (!p.ok()) {
+        refuse(c_.Txt_man_he, p.error == ParseError::not_a_number
+                                  ? (eng ? "Input string mismatch " : "Ikke akseptabel karakter ")
+                                  : "");
+        return;
+    }
+    switch (run_manual_he_check(s_, p.value)) {
+        case ManualHeOutcome::not_positive:
+            refuse(c_.Txt_man_he, " he < 0.1 ");
+            return;
+        case ManualHeOutcome::above_depth:
+            refuse(c_.Txt_man_he, s_.connection_type == 1   ? " he  >  h  (Undergurt)"
+                                  : s_.connection_type == 2 ? " he   >  h  (Overgurt)"
+                                                            : " he   >  h  (Bjelke)");
+            return;
+        case ManualHeOutcome::done:
+            break;
+    }
+    paint(c_.Txt_man_he, kWhite);
+    show_splitting_ratio();
+}
+
+// Enter walks h1 -> b1 -> h2 -> b2 -> past the section boxes, and from the load to the angle.
+bool MainWindow::move_on_enter(QLineEdit* box) {
+    QWidget* next = box == c_.Txt_h1   ? static_cast<QWidget*>(c_.Txt_b1)
+                    : box == c_.Txt_b1 ? c_.Txt_h2
+                    : box == c_.Txt_h2 ? c_.Txt_b2
+                    : box == c_.Txt_b2 ? c_.Pic_Dim
+                    : box == c_.Txt_last ? c_.Txt_alp
+                                         : nullptr;
+    if (!next) return false;
+    next->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+}  // namespace lodrex
