@@ -108,7 +108,7 @@ public:
     explicit RootNode(Expr body) : body_(std::move(body)) {}
     Box layout(double size) const override {
         const Box body = body_->layout(size);
-        const double gap = 0.12 * size;
+        const double gap = 0.16 * size;
         const double bar = body.ascent + gap;
         const double bottom = -body.descent - 0.02 * size;
         const double stem = 0.5 * size + 0.04 * (bar - bottom);
