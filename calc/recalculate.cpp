@@ -57,6 +57,13 @@ void set_shear_code(DesignState& s) {
     s.shear_code = {static_cast<char>('0' + s.connection_type), '.', shear_case};
 }
 
+struct SplittingSection {
+    float h, b;
+};
+SplittingSection splitting_section(const DesignState& s) {
+    return splitting_member(s.connection_type) == 2 ? SplittingSection{s.h2, s.b2} : SplittingSection{s.h1, s.b1};
+}
+
 }  // namespace
 
 RecalcOutcome recalculate_design(DesignState& s, SpacingTable& table) {
@@ -88,6 +95,12 @@ RecalcOutcome recalculate_design(DesignState& s, SpacingTable& table) {
             s.he = e->he;
             splitting_check(s, e->h, e->he, e->b);
         }
+    } else {
+        // A hand-entered he stays, but the check follows the present load, angle and section:
+        // a ratio left over from another design must never be shown as this one's.
+        const SplittingSection m = splitting_section(s);
+        s.he = s.he_manual_value;
+        splitting_check(s, m.h, s.he_manual_value, m.b);
     }
     design_capacities(s);
     utilisation_ratio(s);
@@ -95,14 +108,12 @@ RecalcOutcome recalculate_design(DesignState& s, SpacingTable& table) {
 }
 
 ManualHeOutcome run_manual_he_check(DesignState& s, float he_value) {
-    const bool member_2 = splitting_member(s.connection_type) == 2;
-    const float h = member_2 ? s.h2 : s.h1;
-    const float b = member_2 ? s.b2 : s.b1;
+    const SplittingSection m = splitting_section(s);
     if (!(he_value > 0.0f)) return ManualHeOutcome::not_positive;
-    if (he_value > h) return ManualHeOutcome::above_depth;
+    if (he_value > m.h) return ManualHeOutcome::above_depth;
     s.he_manual_value = he_value;
     s.he = he_value;
-    splitting_check(s, h, he_value, b);
+    splitting_check(s, m.h, he_value, m.b);
     return ManualHeOutcome::done;
 }
 

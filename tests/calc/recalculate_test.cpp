@@ -135,7 +135,7 @@ TEST_F(Pass, DoubledBottomChordHalvesTheSplittingLoad) {
     EXPECT_NEAR(s.rd_bolts, 20.787, 2e-3);  // two shear planes, modes g..k
 }
 
-TEST_F(Pass, ManualHeHoldsTheSplittingResult) {
+TEST_F(Pass, ManualHeKeepsItsValueButFollowsTheLoad) {
     run();
     ASSERT_EQ(run_manual_he_check(s, 100), ManualHeOutcome::done);
     s.manual_he = true;
@@ -143,8 +143,15 @@ TEST_F(Pass, ManualHeHoldsTheSplittingResult) {
     s.load_p = 20;
     ASSERT_EQ(run(), RecalcOutcome::done);
     EXPECT_EQ(s.he, 100);
-    EXPECT_EQ(s.splitting_ratio, ratio);
+    EXPECT_NEAR(s.splitting_ratio, 2 * ratio, 1e-5);
     EXPECT_NEAR(s.utilisation, 2 * utilisation, 1e-5);
+
+    // A member made shallower than the hand-entered he leaves no real value, not a stale one.
+    s.standard_dims = false;
+    s.h2 = 90;
+    ASSERT_EQ(run(), RecalcOutcome::done);
+    EXPECT_TRUE(std::isnan(s.splitting_ratio));
+    s.standard_dims = true;
 
     s.manual_he = false;
     run();
