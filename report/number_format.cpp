@@ -39,6 +39,13 @@ std::size_t utf8_offset(std::string_view text, std::size_t index) {
 
 }  // namespace
 
+std::size_t utf8_length(std::string_view text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 std::string utf8_left(std::string_view text, std::size_t n) { return std::string(text.substr(0, utf8_offset(text, n))); }
 
 std::string utf8_mid(std::string_view text, std::size_t from, std::size_t to) {

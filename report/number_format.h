@@ -13,6 +13,8 @@ std::string format_number(double value, std::string_view pattern);
 
 // The first n characters of a UTF-8 text (not padded).
 std::string utf8_left(std::string_view text, std::size_t n);
+// Number of characters of a UTF-8 text.
+std::size_t utf8_length(std::string_view text);
 // Characters from position `from` (0-based) up to, not including, `to`.
 std::string utf8_mid(std::string_view text, std::size_t from, std::size_t to);
 

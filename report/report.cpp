@@ -30,6 +30,22 @@ constexpr FrameLine kTitleFrame[] = {
     {170, 0, 170, 19},      // right edge
 };
 
+// A long path keeps its start and its file name and loses the middle, so that it stays inside
+// its cell instead of running off the page.
+std::string fit_path(const DrawingSurface& s, const std::string& path, double room) {
+    if (s.text_width(path) <= room) return path;
+    const std::string dots = "...";
+    std::string head = path, tail;
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos) {
+        head = path.substr(0, slash);
+        tail = path.substr(slash);
+    }
+    while (!head.empty() && s.text_width(head + dots + tail) > room) head = utf8_left(head, utf8_length(head) - 1);
+    while (!tail.empty() && s.text_width(head + dots + tail) > room) tail = utf8_mid(tail, 1, utf8_length(tail));
+    return head + dots + tail;
+}
+
 }  // namespace
 
 void text_at(DrawingSurface& s, double x, double y, std::string_view text) {
@@ -73,7 +89,7 @@ void title_block(DrawingSurface& s, const DesignState& d, const ReportStamp& sta
     text_at(s, x + 63, y - 8.7, tr(d, "Identification:", "Identifikation:"));
     two_lines(x + 81, y - 8.7, y - 12, d.identification, 44);
     text_at(s, x + 1, y - 15.7, "File:");
-    text_at(s, x + 8, y - 15.7, d.file_title);
+    text_at(s, x + 8, y - 15.7, fit_path(s, d.file_title, 161));
 
     s.set_font("arial", 7);
     const std::string date_label = tr(d, "Date:", "Dato:");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -284,6 +285,23 @@ TEST(Report, LongProjectNameAndIdentificationContinueOnASecondLine) {
     EXPECT_TEXT_AT(p, 0, fixed_width("ss node K4, east", 23), 90, 286);
     EXPECT_TEXT_AT(p, 0, "Bolted joint between the top chord and the b", 96, 281.3);  // 44
     EXPECT_TEXT_AT(p, 0, fixed_width("ottom chord", 16), 96, 278);
+
+    // A path too long for its cell loses its middle and keeps the file name.
+    std::string deep = "/home/eng";
+    for (int i = 0; i < 20; ++i) deep += "/projects-2024";
+    s.file_title = deep + "/truss node 4.lodrex";
+    Printed r;
+    print(r, s, t);
+    const auto texts = r.target.texts(0);
+    const auto file = std::find_if(texts.begin(), texts.end(), [](const DrawOp& op) {
+        return op.points[0].x == 23 && op.points[0].y == 274.3;
+    });
+    ASSERT_NE(file, texts.end());
+    EXPECT_EQ(file->text.rfind("/home/eng", 0), 0u) << file->text;
+    EXPECT_NE(file->text.find(".../truss node 4.lodrex"), std::string::npos) << file->text;
+    DrawingSurface& surface = r.target.surface();
+    surface.font = file->font;
+    EXPECT_LE(surface.text_width(file->text), 161);
 
     // A short name leaves the second line empty, even when padded to its file width.
     s.project_name = fixed_width("Short name", 60);
