@@ -6,7 +6,7 @@
 #include <string>
 
 #include "detail/formula_pictures.h"
-#include "detail/number_format.h"
+#include "model/parse_number.h"
 #include "detail/sheet_texts.h"
 #include "detail/sheet_writer.h"
 

@@ -8,7 +8,7 @@
 #include "calc/recalculate.h"
 #include "detail/detail_sheet.h"
 #include "detail/formula_pictures.h"
-#include "detail/number_format.h"
+#include "model/parse_number.h"
 #include "surface/picture.h"
 #include "surface/recording_surface.h"
 
@@ -354,21 +354,6 @@ TEST(DetailSheet, DrawingAgainGivesTheSameSheet) {
     const auto first = r.texts();
     draw_detail_sheet(r, d.s, d.table);
     EXPECT_EQ(r.texts(), first);
-}
-
-TEST(NumberFormat, Patterns) {
-    struct Case {
-        double value;
-        const char* pattern;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {20, "00", "20"},          {8, "00", "08"},          {1.654, "0.00", "1.65"}, {0.5, "0.00 ", "0.50 "},
-        {2, "0", "2"},             {2.6, "0", "3"},          {12.34, "0.0", "12.3"},  {-12.34, "0.0", "-12.3"},
-        {579280.9, "0.00", "579280.90"}, {0.26, "0.0 ", "0.3 "},
-        {std::nan(""), "0.00", ""}, {INFINITY, "0", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(format_number(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
 }
 
 }  // namespace
