@@ -215,8 +215,9 @@ TEST(DetailSheet, RopeNoteIsBlueAndComplete) {
             if (note.back() != ' ') note += ' ';
             EXPECT_EQ(note + parts[1]->text, expected) << language;
             EXPECT_DOUBLE_EQ(parts[1]->points[0].x, 2);
-            if (points_per_unit > kPointsPerUnit)  // narrow enough for the planned column
+            if (points_per_unit > kPointsPerUnit) {  // narrow enough for the planned column
                 EXPECT_DOUBLE_EQ(parts[0]->points[0].x, std::string(language) == "Eng" ? 45 : 40);
+            }
         }
     }
 }
