@@ -35,10 +35,10 @@ struct PictureMarks {
 
 constexpr std::array<PictureMarks, 5> kMarks{{
     {50, 92, 1, {{-30, 70}}, false},
-    {-84, -40, -1, {{-50, 18}}, false},
+    {-84, -40, -1, {{-50, 31}}, false},
     {45, 80, -1, {{60, -2}}, false},
-    {-95, -42, -1, {{-50, -27}}, false},
-    {42, 95, -1, {{-50, 27}}, true},
+    {-95, -44, -1, {{-50, -29}}, false},
+    {44, 95, -1, {{-50, 29}}, true},
 }};
 
 const TextStyle kLabel{12.0, style::kOutline, false, false};
@@ -117,7 +117,7 @@ JointElevation joint_elevation(int type) {
         case 2:
             e.joint = {70, 100};
             e.members[0] = member(e.joint, 30, 26, -70, 82, kBroken, kBroken);
-            e.members[1] = member(e.joint, 90, 28, -92, 30, kBroken, kCut);
+            e.members[1] = member(e.joint, 90, 28, -92, 40, kBroken, kCut);
             break;
         case 3:
             e.joint = {62, 82};

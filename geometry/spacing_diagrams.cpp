@@ -36,17 +36,20 @@ constexpr MemberEnd kCut = MemberEnd::cut, kBroken = MemberEnd::broken;
 
 // Type 1: inclined top chord through the horizontal bottom chord, ending below it; the chord ends
 // on the left. Type 2: vertical column hanging from an inclined beam, ending just above it.
-// Type 3: horizontal collar beam from the right, ending inside the inclined top chord. Types 4/5:
+// Type 3: horizontal collar beam from the right, ending at the inclined top chord. Types 4/5:
 // horizontal beam ending right of the bolts, column below (4) or above (5) ending just past them.
+// Per member: angle, depth, ends (before, beyond), their places, gap of a cut end to the bolts,
+// station of the chain across, side of its names, side of the chain along. Then front member,
+// loaded member, the arrow's stretch and the side of P.
 constexpr std::array<JointFrame, 5> kFrames{{
     {{130, 96},
      {{{60, 84, kCut, kBroken, -77, 140, 0, 80, 1, -1},
        {0, 80, kCut, kBroken, -120, 110, 0, 84, 1, -1}}},
      1, 0, 102, 132, 1},
     {{125, 138},
-     {{{25, 72, kBroken, kBroken, -132, 122, 0, -95, 1, 1},
-       {90, 76, kBroken, kCut, -133, 66, 0, -70, -1, -1}}},
-     1, 1, -84, -124, 1},
+     {{{25, 72, kBroken, kBroken, -118, 122, 0, -88, 1, 1},
+       {90, 76, kBroken, kCut, -133, 66, 0, -66, -1, -1}}},
+     1, 1, -88, -124, 1},
     {{100, 120},
      {{{55, 72, kBroken, kBroken, -115, 130, 0, 79, 1, 1},
        {0, 72, kCut, kBroken, 0, 140, 24, 72, 1, -1}}},
@@ -55,10 +58,10 @@ constexpr std::array<JointFrame, 5> kFrames{{
      {{{0, 90, kBroken, kCut, -137, 0, 60, -100, -1, -1},
        {90, 80, kBroken, kCut, -145, 0, 18, -58, -1, -1}}},
      1, 1, -80, -120, 1},
-    {{145, 100},
+    {{145, 92},
      {{{0, 90, kBroken, kCut, -137, 0, 60, -100, -1, 1},
-       {90, 80, kCut, kBroken, 0, 138, 18, 58, 1, 1}}},
-     1, 1, 80, 120, 1},
+       {90, 80, kCut, kBroken, 0, 146, 18, 58, 1, 1}}},
+     1, 1, 82, 126, 1},
 }};
 
 constexpr double kBoltRadius = 3.8;
@@ -108,106 +111,127 @@ void draw_dimension_line(Sketch& s, const Dimension& d) {
     s.arrowhead(d.b, dir, kArrowLength, kArrowHalf, style::kDimension);
 }
 
+// The members with their ends, the bolt lines along each (offsets across it, from its +t edge
+// down, evenly spread over its depth) and the bolts where the lines of the two members cross.
+struct Joint {
+    std::array<Member, 2> members;
+    std::array<std::vector<double>, 2> lines;
+    std::vector<Point> bolts;
+
+    // Positions along member i of the bolts on its line at offset t, in order.
+    std::vector<double> bolts_on_line(int i, double t) const {
+        std::vector<double> us;
+        for (const auto& b : bolts)
+            if (std::fabs(members[i].t_of(b) - t) < 0.01) us.push_back(members[i].u_of(b));
+        std::sort(us.begin(), us.end());
+        return us;
+    }
+};
+
+Joint lay_out(const JointFrame& f, const std::array<std::vector<std::string>, 2>& across) {
+    Joint j;
+    for (int i = 0; i < 2; ++i) {
+        const MemberFrame& mf = f.members[i];
+        Member& m = j.members[i];
+        m.origin = f.centre;
+        m.angle = mf.angle;
+        m.depth = mf.depth;
+        m.from_end = mf.from_end;
+        m.to_end = mf.to_end;
+        const int n = std::max<int>(1, static_cast<int>(across[i].size()) - 1);
+        for (int k = 0; k < n; ++k) j.lines[i].push_back(mf.depth / 2 - (k + 1) * mf.depth / (n + 1));
+    }
+    for (double t1 : j.lines[0])
+        for (double t2 : j.lines[1]) j.bolts.push_back(crossing_point(j.members[0], t1, j.members[1], t2));
+    // A cut end with a gap lies that far beyond the outermost bolt; other ends at their place.
+    for (int i = 0; i < 2; ++i) {
+        const MemberFrame& mf = f.members[i];
+        Member& m = j.members[i];
+        double lo = 1e9, hi = -1e9;
+        for (const auto& b : j.bolts) lo = std::min(lo, m.u_of(b)), hi = std::max(hi, m.u_of(b));
+        m.from = mf.from_end == kCut && mf.end_gap > 0 ? lo - mf.end_gap : mf.from_at;
+        m.to = mf.to_end == kCut && mf.end_gap > 0 ? hi + mf.end_gap : mf.to_at;
+    }
+    return j;
+}
+
+// Dash-dot centre lines through the bolt lines of member i, carried on to its chain across.
+void draw_centre_lines(Sketch& s, const Joint& j, int i, const MemberFrame& mf) {
+    const Member& m = j.members[i];
+    for (double t : j.lines[i]) {
+        const auto us = j.bolts_on_line(i, t);
+        const double lo = std::min(us.front() - 12, mf.across_at - kOvershoot);
+        const double hi = std::max(us.back() + 12, mf.across_at + kOvershoot);
+        s.line(m.at(std::max(lo, m.from + 3), t), m.at(std::min(hi, m.to - 3), t), kCentrePen);
+    }
+}
+
+// Across member i at its station: edge, bolt lines, edge.
+void add_across_chain(std::vector<Dimension>& dims, const Joint& j, int i, const MemberFrame& mf,
+                      const std::vector<std::string>& names) {
+    const Member& m = j.members[i];
+    std::vector<double> ts{mf.depth / 2};
+    ts.insert(ts.end(), j.lines[i].begin(), j.lines[i].end());
+    ts.push_back(-mf.depth / 2);
+    for (std::size_t k = 0; k + 1 < ts.size() && k < names.size(); ++k) {
+        Dimension d{m.at(mf.across_at, ts[k]), m.at(mf.across_at, ts[k + 1]), names[k], {}};
+        d.spots = spots_beside(d.a, d.b, d.name, m.along() * mf.label_side);
+        dims.push_back(std::move(d));
+    }
+}
+
+// Along member i beside its outer bolt line on the chosen side: between neighbouring bolts, then
+// from the last bolt to the cut end; short extension lines lead from the bolts to the chain.
+void add_along_chain(Sketch& s, std::vector<Dimension>& dims, const Joint& j, int i, const MemberFrame& mf,
+                     const std::vector<std::string>& spacings, const std::vector<std::string>& end) {
+    if (spacings.empty() && end.empty()) return;
+    const Member& m = j.members[i];
+    const double t_line = mf.along_side > 0 ? j.lines[i].front() : j.lines[i].back();
+    const double edge_room = mf.depth / 2 - std::fabs(t_line);
+    const double t_dim = t_line + mf.along_side * std::min(9.0, 0.5 * edge_room);
+    const auto us = j.bolts_on_line(i, t_line);
+    for (double u : us)
+        s.line(m.at(u, t_line + mf.along_side * (kBoltRadius + 1.5)), m.at(u, t_dim + mf.along_side * kOvershoot),
+               kExtensionPen);
+    const Point side = m.across() * mf.along_side;
+    for (std::size_t k = 0; k + 1 < us.size() && k < spacings.size(); ++k) {
+        Dimension d{m.at(us[k], t_dim), m.at(us[k + 1], t_dim), spacings[k], {}};
+        d.spots = spots_beside(d.a, d.b, d.name, side);
+        dims.push_back(std::move(d));
+    }
+    if (end.empty()) return;
+    const bool at_from = m.from_end == kCut;
+    Dimension d{m.at(at_from ? us.front() : us.back(), t_dim), m.at(at_from ? m.from : m.to, t_dim), end.front(), {}};
+    d.spots = spots_beside(d.a, d.b, d.name, side);
+    dims.push_back(std::move(d));
+}
+
 }  // namespace
 
 std::shared_ptr<const Picture> draw_spacing_diagram(const DiagramLayout& layout, int type, bool compression) {
     const JointFrame& f = kFrames[static_cast<std::size_t>(std::clamp(type, 1, 5) - 1)];
-    Sketch s(kDiagramSizePt, kDiagramSizePt);
-
     const std::array<std::vector<std::string>, 2> across{split_names(layout.across_1), split_names(layout.across_2)};
     const std::array<std::vector<std::string>, 2> along{split_names(layout.along_1), split_names(layout.along_2)};
     const std::array<std::vector<std::string>, 2> end{split_names(layout.end_1), split_names(layout.end_2)};
+    const Joint j = lay_out(f, across);
 
-    // Bolt lines along each member, evenly spread over its depth, from the +t edge down.
-    std::array<Member, 2> m;
-    std::array<std::vector<double>, 2> lines;
-    for (int i = 0; i < 2; ++i) {
-        const MemberFrame& mf = f.members[i];
-        m[i].origin = f.centre;
-        m[i].angle = mf.angle;
-        m[i].depth = mf.depth;
-        const int n = std::max<int>(1, static_cast<int>(across[i].size()) - 1);
-        for (int k = 0; k < n; ++k) lines[i].push_back(mf.depth / 2 - (k + 1) * mf.depth / (n + 1));
-    }
-    std::vector<Point> bolts;
-    for (double t1 : lines[0])
-        for (double t2 : lines[1]) bolts.push_back(crossing_point(m[0], t1, m[1], t2));
-
-    // Member ends: a cut end lies its gap beyond the outermost bolt, a break at its fixed reach.
-    for (int i = 0; i < 2; ++i) {
-        const MemberFrame& mf = f.members[i];
-        double lo = 1e9, hi = -1e9;
-        for (const auto& b : bolts) {
-            lo = std::min(lo, m[i].u_of(b));
-            hi = std::max(hi, m[i].u_of(b));
-        }
-        m[i].from_end = mf.from_end;
-        m[i].to_end = mf.to_end;
-        m[i].from = mf.from_end == kCut && mf.end_gap > 0 ? lo - mf.end_gap : mf.from_at;
-        m[i].to = mf.to_end == kCut && mf.end_gap > 0 ? hi + mf.end_gap : mf.to_at;
-    }
+    Sketch s(kDiagramSizePt, kDiagramSizePt);
     const MemberStyle styles[2] = {{style::kTimber1}, {style::kTimber2}};
     const int back = 1 - f.front;
-    draw_members(s, m[back], styles[back], m[f.front], styles[f.front]);
+    draw_members(s, j.members[back], styles[back], j.members[f.front], styles[f.front]);
 
     std::vector<Dimension> dims;
     for (int i = 0; i < 2; ++i) {
-        const MemberFrame& mf = f.members[i];
-        const Member& mm = m[i];
-        // Centre lines through each bolt line, carried on to the chain across the member.
-        for (double t : lines[i]) {
-            double lo = 1e9, hi = -1e9;
-            for (const auto& b : bolts)
-                if (std::fabs(mm.t_of(b) - t) < 0.01) {
-                    lo = std::min(lo, mm.u_of(b));
-                    hi = std::max(hi, mm.u_of(b));
-                }
-            lo = std::min(lo - 12, mf.across_at - kOvershoot);
-            hi = std::max(hi + 12, mf.across_at + kOvershoot);
-            s.line(mm.at(std::max(lo, mm.from + 3), t), mm.at(std::min(hi, mm.to - 3), t), kCentrePen);
-        }
-        // Across: edge, bolt lines, edge.
-        std::vector<double> ts{mf.depth / 2};
-        ts.insert(ts.end(), lines[i].begin(), lines[i].end());
-        ts.push_back(-mf.depth / 2);
-        for (std::size_t k = 0; k + 1 < ts.size() && k < across[i].size(); ++k) {
-            Dimension d{mm.at(mf.across_at, ts[k]), mm.at(mf.across_at, ts[k + 1]), across[i][k], {}};
-            d.spots = spots_beside(d.a, d.b, d.name, mm.along() * mf.label_side);
-            dims.push_back(std::move(d));
-        }
-        // Along: between the bolts of the outer line on the chosen side, then on to the cut end.
-        if (along[i].empty() && end[i].empty()) continue;
-        const double t_line = mf.along_side > 0 ? lines[i].front() : lines[i].back();
-        const double edge_room = mf.depth / 2 - std::fabs(t_line);
-        const double t_dim = t_line + mf.along_side * std::min(9.0, 0.5 * edge_room);
-        std::vector<double> us;
-        for (const auto& b : bolts)
-            if (std::fabs(mm.t_of(b) - t_line) < 0.01) us.push_back(mm.u_of(b));
-        std::sort(us.begin(), us.end());
-        for (double u : us)
-            s.line(mm.at(u, t_line + mf.along_side * (kBoltRadius + 1.5)),
-                   mm.at(u, t_dim + mf.along_side * kOvershoot), kExtensionPen);
-        const Point side = mm.across() * mf.along_side;
-        for (std::size_t k = 0; k + 1 < us.size() && k < along[i].size(); ++k) {
-            Dimension d{mm.at(us[k], t_dim), mm.at(us[k + 1], t_dim), along[i][k], {}};
-            d.spots = spots_beside(d.a, d.b, d.name, side);
-            dims.push_back(std::move(d));
-        }
-        if (!end[i].empty()) {
-            const bool at_from = mm.from_end == kCut;
-            Dimension d{mm.at(at_from ? us.front() : us.back(), t_dim), mm.at(at_from ? mm.from : mm.to, t_dim),
-                        end[i].front(), {}};
-            d.spots = spots_beside(d.a, d.b, d.name, side);
-            dims.push_back(std::move(d));
-        }
+        draw_centre_lines(s, j, i, f.members[i]);
+        add_across_chain(dims, j, i, f.members[i], across[i]);
+        add_along_chain(s, dims, j, i, f.members[i], along[i], end[i]);
     }
-
-    for (const auto& b : bolts) s.disc(b, kBoltRadius, style::kBolt);
+    for (const auto& b : j.bolts) s.disc(b, kBoltRadius, style::kBolt);
     for (const auto& d : dims) draw_dimension_line(s, d);
 
     // The load arrow covers the same stretch in both directions, so every name lands in the same
-    // place under compression and tension.
-    const Member& lm = m[f.loaded];
+    // place under compression and tension; only the arrow itself differs.
+    const Member& lm = j.members[f.loaded];
     const Point near = lm.at(f.arrow_near, 0), far = lm.at(f.arrow_far, 0);
     s.keep_clear(near, far);
     for (const Point p : {near, far}) s.keep_clear(box_around(p, 12, 12));
