@@ -100,6 +100,7 @@ std::shared_ptr<const Picture> formula_picture(FormulaId id) {
 Rect fit_formula(const Picture& picture, const DrawingSurface& surface, const Rect& box) {
     const double pt_y = surface.points_per_unit_y();
     const double pt_x = pt_y * surface.aspect();
+    if (!(pt_y > 0) || !(pt_x > 0)) return box;  // a surface with no size yet: nothing to fit
     const double k = std::min({1.0, std::fabs(box.width) * pt_x / picture.width_pt(),
                                std::fabs(box.height) * pt_y / picture.height_pt()});
     const double w = picture.width_pt() * k / pt_x;
