@@ -37,14 +37,14 @@ constexpr std::array<PictureMarks, 5> kMarks{{
     {50, 92, 1, {{-30, 70}}, false},
     {-84, -40, -1, {{-50, 31}}, false},
     {45, 80, -1, {{60, -2}}, false},
-    {-95, -44, -1, {{-50, -29}}, false},
-    {44, 95, -1, {{-50, 29}}, true},
+    {-97, -48, -1, {{-50, -32}}, false},
+    {48, 97, -1, {{-50, 32}}, true},
 }};
 
 const TextStyle kLabel{12.0, style::kOutline, false, false};
 const TextStyle kGreek{13.0, style::kOutline, false, false};
 const TextStyle kForceLabel{12.0, style::kForce, true, false};
-const TextStyle kTag{9.0, style::kOutline, true, false};
+const TextStyle kTag{10.0, style::kOutline, true, false};
 const Pen kThin{style::kOutline, 1.0, LineStyle::solid};
 const Pen kDim{style::kDimension, 1.0, LineStyle::solid};
 
@@ -63,8 +63,8 @@ void small_dimension(Sketch& s, Point a, Point b) {
 }
 
 void member_tag(Sketch& s, Point c, int number) {
-    s.disc(c, 6.5, kWhite);
-    s.circle(c, 6.5, kThin);
+    s.disc(c, 7.5, kWhite);
+    s.circle(c, 7.5, kThin);
     s.text(c, std::to_string(number), kTag);
 }
 
@@ -90,7 +90,7 @@ void cross_section(Sketch& s, Point centre, int number, bool doubled, Colour fil
     s.line({right + 2, top}, {right + 9, top}, kThin);
     small_dimension(s, {right + 6.5, bottom}, {right + 6.5, top});
     s.text({right + 14, centre.y}, "h", kLabel);
-    member_tag(s, {centre.x, top + 11}, number);
+    member_tag(s, {centre.x, top + 12}, number);
 }
 
 // The angle between two directions from a vertex, marked with an arc and its name.
