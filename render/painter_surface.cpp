@@ -13,7 +13,9 @@ QString font_family(const std::string& name) {
     const QString n = QString::fromStdString(name).toLower();
     if (n == "times new roman") return QStringLiteral("Liberation Serif");
     if (n == "arial") return QStringLiteral("Liberation Sans");
-    if (n == "ms sans serif" || n == "symbol") return QStringLiteral("DejaVu Sans");
+    // MS Sans Serif is close to Arial in width; Liberation Sans keeps the planned columns.
+    if (n == "ms sans serif") return QStringLiteral("Liberation Sans");
+    if (n == "symbol") return QStringLiteral("DejaVu Sans");
     return QString::fromStdString(name);
 }
 
