@@ -2,7 +2,8 @@
 // the section headings.
 #include "report/report.h"
 
-#include "report/number_format.h"
+#include "model/parse_number.h"
+#include "report/text_cut.h"
 #include "report/report_parts.h"
 
 namespace lodrex {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "detail/formula_pictures.h"
-#include "report/number_format.h"
+#include "model/parse_number.h"
 #include "report/report_parts.h"
 #include "surface/picture.h"
 

@@ -7,7 +7,8 @@
 
 #include "geometry/drawings.h"
 #include "model/tables.h"
-#include "report/number_format.h"
+#include "model/parse_number.h"
+#include "report/text_cut.h"
 #include "report/report_parts.h"
 
 namespace lodrex::report {

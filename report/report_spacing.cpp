@@ -7,7 +7,7 @@
 
 #include "geometry/drawings.h"
 #include "geometry/layouts.h"
-#include "report/number_format.h"
+#include "model/parse_number.h"
 #include "report/report_parts.h"
 
 namespace lodrex::report {

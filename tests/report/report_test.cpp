@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "detail/formula_pictures.h"
-#include "report/number_format.h"
+#include "report/text_cut.h"
 #include "report/report.h"
 
 namespace lodrex {
@@ -433,21 +433,11 @@ TEST(Report, FormulaImagesSitInTheirBoxesBesideTheRows) {
     }
 }
 
-TEST(NumberFormat, Patterns) {
-    const struct {
-        double v;
-        const char* pattern;
-        const char* out;
-    } cases[] = {
-        {8, "00", "08"},         {112, "00", "112"},       {7.5, "0", "8"},        {-2.5, "0", "-3"},
-        {0.125, "0.00", "0.13"}, {3.14159, "0.0", "3.1"},  {2.2, "0.00 ", "2.20 "}, {-0.001, "0.00", "0.00"},
-        {0, "0.00", "0.00"},     {1234.5, "0.00", "1234.50"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(format_number(c.v, c.pattern), c.out) << c.v << " " << c.pattern;
-    EXPECT_EQ(format_number(std::nan(""), "0.00"), "");
-    EXPECT_EQ(format_number(-INFINITY, "0"), "");
+TEST(TextCut, CountsCharactersNotBytes) {
     EXPECT_EQ(utf8_left("Halvårslast   ", 9), "Halvårsla");
     EXPECT_EQ(utf8_mid("æøå", 1, 60), "øå");
+    EXPECT_EQ(utf8_mid("abc", 5, 60), "");
+    EXPECT_EQ(utf8_length("Søyle"), 5u);
 }
 
 }  // namespace
