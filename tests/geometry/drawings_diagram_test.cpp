@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -69,9 +68,10 @@ std::shared_ptr<const Picture> diagram(const Layout& l, bool compression) {
     return spacing_diagram(l.type, l.bolt_count, std::string(1, l.alt), compression);
 }
 
+// "a1".."b12": a letter a or b followed by digits.
 bool is_name(const std::string& text) {
-    static const std::regex name("[ab][0-9]+");
-    return std::regex_match(text, name);
+    return text.size() >= 2 && (text[0] == 'a' || text[0] == 'b') &&
+           std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::multiset<std::string> drawn_names(const Picture& p) {
