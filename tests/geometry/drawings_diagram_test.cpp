@@ -14,6 +14,7 @@
 #include "geometry/sketch.h"
 #include "geometry/spacing_rules.h"
 #include "surface/picture.h"
+#include "tests/geometry/drawing_checks.h"
 
 namespace lodrex {
 namespace {
@@ -98,14 +99,6 @@ bool same(const DrawOp& a, const DrawOp& b) {
     for (std::size_t i = 0; i < a.points.size(); ++i)
         if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) return false;
     return true;
-}
-
-// The glyph box of a recorded text in picture units (the recorder hangs text from its top-left).
-sketch::Box glyph_box(const DrawOp& op) {
-    const double k = 100.0 / 250.0;  // units per point in a 250 x 250 pt diagram
-    const double w = sketch::text_width(op.text, {op.font.size, op.colour, op.font.bold, op.font.italic}) * k;
-    const Point a = op.points[0];
-    return {a.x, a.y - 0.905 * op.font.size * k, a.x + w, a.y - 0.19 * op.font.size * k};
 }
 
 TEST(SpacingDiagram, CarriesExactlyTheNamesOfItsLayoutOnce) {
@@ -208,7 +201,7 @@ TEST(SpacingDiagram, ColumnEndsAboveTheBoltsInType4AndBelowInType5) {
         for (const auto& op : p->ops())
             if (op.kind == DrawOp::Kind::text && op.text == last_b) label = &op;
         ASSERT_NE(label, nullptr) << l.code;
-        const double y = (glyph_box(*label).y0 + glyph_box(*label).y1) / 2;
+        const double y = test::glyph_box(*p, *label).centre().y;
         double lowest = 1e9, highest = -1e9;
         for (const auto& b : bolts(*p)) lowest = std::min(lowest, b.y), highest = std::max(highest, b.y);
         if (l.type == 4) EXPECT_GT(y, highest) << l.code;
@@ -235,27 +228,11 @@ TEST(SpacingDiagram, Types4And5ShareTheirArrangement) {
     }
 }
 
-TEST(SpacingDiagram, NamesStayInsideThePictureAndClearOfLinesAndEachOther) {
-    for (const auto& l : all_layouts()) {
-        const auto p = diagram(l, true);
-        std::vector<sketch::Box> labels;
-        std::vector<std::string> texts;
-        for (const auto& op : p->ops())
-            if (op.kind == DrawOp::Kind::text) labels.push_back(glyph_box(op)), texts.push_back(op.text);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            EXPECT_TRUE((sketch::Box{0, 0, 100, 100}.contains(labels[i]))) << l.code << " text " << i;
-            for (std::size_t j = i + 1; j < labels.size(); ++j)
-                EXPECT_FALSE(labels[i].overlaps(labels[j])) << l.code << " texts " << i << ", " << j;
-        }
-        for (const auto& op : p->ops()) {
-            if (op.kind != DrawOp::Kind::line && !(op.kind == DrawOp::Kind::polygon && !op.filled)) continue;
-            const std::size_t n = op.points.size();
-            for (std::size_t k = 0; k + 1 < n + (op.kind == DrawOp::Kind::polygon ? 1 : 0); ++k)
-                for (std::size_t i = 0; i < labels.size(); ++i)
-                    EXPECT_FALSE(sketch::clip_segment(op.points[k], op.points[(k + 1) % n], labels[i]).has_value())
-                        << l.code << ": a line crosses " << texts[i];
-        }
-    }
+TEST(SpacingDiagram, TextsStayInsideThePictureAndClearOfLinesAndEachOther) {
+    for (const auto& l : all_layouts())
+        for (bool compression : {true, false})
+            for (const auto& problem : test::unreadable_texts(*diagram(l, compression)))
+                ADD_FAILURE() << l.code << (compression ? " compression: " : " tension: ") << problem;
 }
 
 TEST(SpacingDiagram, UnknownTypeOrCountHasNone) {

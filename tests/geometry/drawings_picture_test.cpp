@@ -7,6 +7,7 @@
 #include "geometry/drawing_style.h"
 #include "geometry/drawings.h"
 #include "surface/picture.h"
+#include "tests/geometry/drawing_checks.h"
 
 namespace lodrex {
 namespace {
@@ -57,6 +58,15 @@ TEST(ConnectionPicture, MarksTheAngleWhereTheUserEntersIt) {
         EXPECT_EQ(has_text(*p, "α"), type <= 3) << type;
         EXPECT_EQ(has_text(*p, "90° − α"), type == 2) << type;
     }
+}
+
+TEST(ConnectionPicture, TextsStayInsideThePictureAndClearOfLinesAndEachOther) {
+    for (int type = 1; type <= 5; ++type)
+        for (int shear = 1; shear <= 3; ++shear) {
+            const std::string code = std::to_string(type) + "." + std::to_string(shear);
+            for (const auto& problem : test::unreadable_texts(*connection_picture(code)))
+                ADD_FAILURE() << code << ": " << problem;
+        }
 }
 
 TEST(Artwork, EveryPieceExistsAndUnknownOnesDoNot) {
