@@ -1,0 +1,88 @@
+// The File menu's commands: Open, Save, Save as and the recent files. They ask through the file
+// dialogs, read and write project files (files/), put the design and every control of the window
+// in step with an opened file, keep the window caption, and keep the recent-files list in the
+// user's settings.
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "files/project_file.h"
+#include "files/recent_files.h"
+
+class QAction;
+class QWidget;
+
+namespace lodrex {
+
+class MainWindow;
+
+inline constexpr const char* kFilePattern = "*.lodrex";
+inline constexpr const char* kFileExtension = "lodrex";
+
+// What a file dialog is asked to do. Both dialogs offer the one filter kFilePattern, start with
+// that pattern as the file name and add the extension to a name typed without one.
+struct FileDialogRequest {
+    enum class Kind { open, save };
+    Kind kind = Kind::open;
+    std::string title{};    // "Open" or "Save As", the same in both languages
+    std::string folder{};   // where the dialog starts; empty: the current folder
+    std::string filter = kFilePattern;
+    std::string initial_name = kFilePattern;
+    std::string default_suffix = kFileExtension;
+    bool confirm_overwrite = false;  // ask before replacing an existing file
+};
+
+// Shows a file dialog and returns the chosen full path, or empty text when it was cancelled.
+using FileDialog = std::function<std::string(QWidget* parent, const FileDialogRequest& request)>;
+// Test seam: while a dialog function is set it answers every file dialog. Returns the previous one;
+// an empty function brings back Qt's dialogs.
+FileDialog set_file_dialog(FileDialog dialog);
+
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    // Owned by the window (its QObject child). The store must outlive it.
+    FileCommands(MainWindow& window, SettingsStore& store);
+
+    void open();
+    void save();
+    void save_as();
+    // The click on recent-file item `place` (1 to 4).
+    void open_recent(int place);
+    // Opens the file as if it had been chosen in the open dialog (a file named at start-up).
+    bool open_path(const std::string& path);
+    // Shows the stored list in the recent-file items: "1. path" and so on, newest first.
+    void build_recent_menu();
+
+    // The window caption as it was when the last file command started.
+    std::string previous_caption;
+    // The folder the file dialogs open in; empty until a file has been chosen.
+    std::string last_folder;
+
+private:
+    std::string ask(FileDialogRequest request);
+    bool open_chosen(const std::string& path);
+    void apply_file(const std::string& path, const ProjectRecord& record);
+    bool write_to(const std::string& path);
+    void report_read_error(const FileError& error);
+    std::string caption() const;
+    std::string project_caption(const std::string& path) const;
+    bool eng() const;
+
+    MainWindow& w_;
+    RecentFiles recent_;
+    std::array<QAction*, 5> items_{};  // mnurecentfile_0 (separator) .. mnurecentfile_4
+};
+
+// Finds the File menu's items by objectName, replaces their placeholder handlers with the file
+// commands, and shows the stored recent files. Returns the commands, owned by the window.
+FileCommands* install_file_commands(MainWindow& window, SettingsStore& store);
+
+// Opens a project file named on the command line in a window whose file commands are installed.
+// A missing file is reported like one chosen in the open dialog. True when the file was opened.
+bool open_file_at_start(MainWindow& window, const std::string& path);
+
+}  // namespace lodrex
