@@ -8,13 +8,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -503,6 +506,57 @@ TEST_F(FileCommandsTest, FileNamedAtStartOpens) {
 
     MainWindow bare;  // no file commands installed: nothing to open with
     EXPECT_FALSE(open_file_at_start(bare, f));
+}
+
+// The real dialogs honour the request: answered by the engineer's keystrokes, not by the seam.
+TEST_F(FileCommandsTest, QtDialogsTakeTheirSettingsFromTheRequest) {
+    set_file_dialog({});
+    const std::string a = saved_default("a.lodrex");
+    open_file_at_start(*w, a);  // the dialogs now start in the temporary folder
+    struct Seen {
+        QString title, directory, suffix;
+        QStringList filters;
+        QFileDialog::AcceptMode mode{};
+        bool confirms_overwrite = false;
+    };
+    const auto answer = [](Seen& seen, const QString& typed) {
+        QTimer::singleShot(0, [&seen, typed] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) {
+                ADD_FAILURE() << "no file dialog";
+                if (QWidget* other = QApplication::activeModalWidget()) other->close();
+                return;
+            }
+            seen = {d->windowTitle(), d->directory().absolutePath(), d->defaultSuffix(), d->nameFilters(),
+                    d->acceptMode(), !d->testOption(QFileDialog::DontConfirmOverwrite)};
+            if (typed.isEmpty()) {
+                d->reject();
+            } else {
+                d->selectFile(typed);
+                QMetaObject::invokeMethod(d, "accept");  // as the Save button does
+            }
+        });
+    };
+    Seen save;
+    answer(save, QStringLiteral("typed"));
+    trigger("mnuFileItem_3");
+    EXPECT_EQ(save.title, QStringLiteral("Save As"));
+    EXPECT_EQ(save.mode, QFileDialog::AcceptSave);
+    EXPECT_TRUE(save.confirms_overwrite);
+    EXPECT_EQ(save.directory, dir.path());
+    EXPECT_EQ(save.suffix, QStringLiteral("lodrex"));
+    EXPECT_EQ(save.filters, QStringList{QStringLiteral("*.lodrex")});
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(caption(), "  :  " + path("typed.lodrex"));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path("typed.lodrex"))));
+
+    Seen open;
+    answer(open, QString());
+    trigger("mnuFileItem_1");
+    EXPECT_EQ(open.title, QStringLiteral("Open"));
+    EXPECT_EQ(open.mode, QFileDialog::AcceptOpen);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Avbryt ble trykket");
 }
 
 TEST_F(FileCommandsTest, ExitClosesTheWindow) {
