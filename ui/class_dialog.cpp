@@ -12,6 +12,7 @@
 
 #include "model/design_state.h"
 #include "ui/class_dialog_widget.h"
+#include "ui/explanation_windows.h"
 #include "ui/language_texts.h"
 
 namespace lodrex {
@@ -26,13 +27,14 @@ constexpr QSize kFallbackMainSize{1024, 741};
 int twips(const QWidget* w, int t) { return qRound(t * w->logicalDpiX() / 1440.0); }
 int part(double fraction, int length) { return qRound(fraction * length); }
 
-// The explanation windows of the two classes are not part of the program yet: their buttons are
-// there, showing a question mark, but disabled.
-QPushButton* explanation_button(QWidget* parent, const char* name) {
+// A picture button that opens the explanation window of its class, in the language of the moment.
+QPushButton* explanation_button(QWidget* parent, const char* name, QWidget* main_window, const DesignState& s,
+                                ExplanationKind kind) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setIcon(parent->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    b->setEnabled(false);
+    QObject::connect(b, &QPushButton::clicked, b,
+                     [main_window, &s, kind] { show_explanation(main_window, kind, s.language); });
     return b;
 }
 
@@ -96,7 +98,7 @@ QDialog* make_class_dialog(QWidget* main_window, DesignState& s, std::function<v
             if (on_change) on_change();
         });
     }
-    explanation_button(load, "Cmd_lastvar");
+    explanation_button(load, "Cmd_lastvar", main_window, s, ExplanationKind::load_duration);
 
     auto* service = new QGroupBox(d);
     service->setObjectName("Fra_klimaklasse");
@@ -110,7 +112,7 @@ QDialog* make_class_dialog(QWidget* main_window, DesignState& s, std::function<v
             if (on_change) on_change();
         });
     }
-    explanation_button(service, "Cmd_klima");
+    explanation_button(service, "Cmd_klima", main_window, s, ExplanationKind::service_class);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), d);
     ok->setObjectName("cmd_OK");
