@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
@@ -29,21 +30,35 @@ void set_caption(QObject* o, const QString& text) {
     }
 }
 
-// Every object of that name gets the caption (a menu and its action may share the name).
-void set_caption(QWidget* root, const char* control, const char* text) {
-    const QString name = QString::fromLatin1(control);
-    const QString caption = QString::fromUtf8(text);
-    for (QObject* o : root->findChildren<QObject*>(name)) set_caption(o, caption);
-}
+// The window's named objects, found in one walk over its children: looking each row up with
+// findChildren walked the whole window once per row, a third of a recalculation.
+class NamedObjects {
+public:
+    explicit NamedObjects(QWidget* root) {
+        for (QObject* o : root->findChildren<QObject*>())
+            if (!o->objectName().isEmpty()) by_name_[o->objectName()].append(o);
+    }
+    // Every object of that name gets the caption (a menu and its action may share the name).
+    void set(const char* control, const char* text) const {
+        const auto it = by_name_.constFind(QLatin1String(control));
+        if (it == by_name_.cend()) return;
+        const QString caption = QString::fromUtf8(text);
+        for (QObject* o : *it) set_caption(o, caption);
+    }
 
-void apply_rows(QWidget* root, std::span<const CaptionRow> rows, const std::string& language) {
+private:
+    QHash<QString, QList<QObject*>> by_name_;
+};
+
+void apply_rows(QWidget* root, const NamedObjects& named, std::span<const CaptionRow> rows,
+                const std::string& language) {
     for (const auto& row : rows) {
         const char* text = caption_in(row, language);
         // A row naming the window itself is its caption (the class dialog's title).
         if (root->objectName() == QLatin1String(row.control))
             root->setWindowTitle(QString::fromUtf8(text));
         else
-            set_caption(root, row.control, text);
+            named.set(row.control, text);
     }
 }
 
@@ -51,12 +66,13 @@ void apply_rows(QWidget* root, std::span<const CaptionRow> rows, const std::stri
 
 void apply_language_texts(QWidget* main_window, const DesignState& s) {
     if (!main_window) return;
-    apply_rows(main_window, main_window_captions(), s.language);
+    const NamedObjects named(main_window);
+    apply_rows(main_window, named, main_window_captions(), s.language);
     if (auto m = member_captions(s.connection_type, s.language)) {
-        for (const char* frame : kMember1Frames) set_caption(main_window, frame, m->member_1);
-        for (const char* frame : kMember2Frames) set_caption(main_window, frame, m->member_2);
-        set_caption(main_window, kList1Frame, m->list_1);
-        set_caption(main_window, kList2Frame, m->list_2);
+        for (const char* frame : kMember1Frames) named.set(frame, m->member_1);
+        for (const char* frame : kMember2Frames) named.set(frame, m->member_2);
+        named.set(kList1Frame, m->list_1);
+        named.set(kList2Frame, m->list_2);
     }
     // The load-duration text follows the language in the calculation pass; the About texts are
     // built from the state when the About window opens (about_texts).
@@ -64,7 +80,7 @@ void apply_language_texts(QWidget* main_window, const DesignState& s) {
 
 void apply_class_dialog_texts(QWidget* dialog, const std::string& language) {
     if (!dialog) return;
-    apply_rows(dialog, class_dialog_captions(), language);
+    apply_rows(dialog, NamedObjects(dialog), class_dialog_captions(), language);
 }
 
 AboutTexts about_texts(const std::string& language, const std::string& file_version) {
