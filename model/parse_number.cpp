@@ -125,7 +125,7 @@ std::string format_number(double value, std::string_view pattern, char decimal_s
     const long double scaled = std::round(static_cast<long double>(value) * scale);
     const bool negative = scaled < 0;
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0Lf", negative ? -scaled : scaled);
+    std::snprintf(buf, sizeof buf, "%.0Lf", std::fabs(scaled));  // fabs also drops the sign of -0
     std::string digits = buf;
     // Enough digits for the decimals and the minimum whole part.
     const std::size_t need = static_cast<std::size_t>(decimals + std::max(1, min_int_digits));

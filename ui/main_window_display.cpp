@@ -69,29 +69,17 @@ void show_picture_in(PictureBox& box, const std::shared_ptr<const Picture>& pict
     box.draw_picture(picture, Rect{(100 - w) / 2, 100 - (100 - h) / 2, w, -h});
 }
 
-// Largest font with which every row of the check tables fits its column and its line.
-double check_table_font_size(PictureBox& bolt, PictureBox& connector, const SpacingTable& t) {
-    for (double size = 9.0; size > 5.0; size -= 0.5) {
-        bool fits = true;
-        for (PictureBox* box : {&bolt, &connector}) {
-            box->set_font("arial", size);
-            const bool b = box == &bolt;
-            fits = fits && box->text_height() <= 5.0 * 1.2;
-            for (const auto* rows : {&t.a, &t.b})
-                for (const SpacingRow& r : *rows) {
-                    if (r.label.empty()) continue;
-                    fits = fits && box->text_width(r.label) <= 22 &&
-                           box->text_width(b ? r.bolt_text : r.connector_text) <= 53 &&
-                           box->text_width("  000") <= 11;
-                }
-            for (const SpacingSum* s : {&t.sum_1, &t.sum_2})
-                fits = fits && box->text_width(s->label) <= 45;
-            fits = fits && box->text_width("000") <= 10 && box->text_width("  > h") <= 10 &&
-                   box->text_width("bot. chord") <= 21;
-        }
-        if (fits) return size;
+// Whether every text printed on the box ends inside it.
+bool texts_fit(PictureBox& box) {
+    const Font kept = box.DrawingSurface::font;
+    bool fits = true;
+    for (const DrawOp& op : box.ops()) {
+        if (op.kind != DrawOp::Kind::text || !fits) continue;
+        box.DrawingSurface::font = op.font;
+        fits = op.points[0].x + box.text_width(op.text) <= 100.0;
     }
-    return 5.0;
+    box.DrawingSurface::font = kept;
+    return fits;
 }
 
 }  // namespace
@@ -206,17 +194,24 @@ void MainWindow::show_drawings() {
     show_check_tables();
 }
 
+// The tables in the largest font whose lines do not run into each other (a line is 5 units) and
+// whose every text, the note included, ends inside the box.
 void MainWindow::show_check_tables() {
     PictureBox& bolt = *c_.Pic_av_bolter_dif;
     PictureBox& connector = *c_.Pic_av_bulldog_dif;
-    for (PictureBox* box : {&bolt, &connector}) {
-        box->set_scale(0, 100, 100, 0);
-        box->fore_colour = kBlack;
-    }
-    const double size = check_table_font_size(bolt, connector, table_);
+    double size = 9.0;
     bolt.set_font("arial", size);
-    connector.set_font("arial", size);
-    show_spacing_tables(s_, table_, bolt, connector);
+    while (size > 5.0 && bolt.text_height() > 6.0) bolt.set_font("arial", size -= 0.5);
+    for (;; size -= 0.5) {
+        for (PictureBox* box : {&bolt, &connector}) {
+            box->clear();
+            box->set_scale(0, 100, 100, 0);
+            box->fore_colour = kBlack;
+            box->set_font("arial", size);
+        }
+        show_spacing_tables(s_, table_, bolt, connector);
+        if (size <= 5.0 || (texts_fit(bolt) && texts_fit(connector))) break;
+    }
 }
 
 }  // namespace lodrex

@@ -1,0 +1,215 @@
+// The number boxes as the engineer uses them: typing, leaving, the messages of refused values,
+// the colours and the focus, the Enter key, and a system that writes a decimal comma.
+#include <QLocale>
+
+#include "main_window_fixture.h"
+
+namespace lodrex {
+namespace {
+
+using TextBoxes = MainWindowTest;
+
+struct BoxCase {
+    const char* box;
+    const char* typed;
+    const char* message;  // empty: accepted
+    const char* shown;    // the box afterwards (accepted values only)
+};
+
+// Norwegian messages; Txt_b1 and Txt_h1 are reached through free input.
+TEST_F(TextBoxes, CheckTheValueWhenLeft) {
+    click("Opt_valg");
+    const BoxCase cases[] = {
+        {"Txt_b1", "12,5", "", "12.5"},
+        {"Txt_b1", "12.5", "", "12.5"},
+        {"Txt_b1", " 80 ", "", "80.0"},
+        {"Txt_b1", "", "b1 = < 0 ", nullptr},
+        {"Txt_b1", "-3", "b1 = < 0 ", nullptr},
+        {"Txt_b1", "12abc", "Ikke akseptabel karakter ", nullptr},
+        {"Txt_b1", "abc", "Ikke akseptabel karakter ", nullptr},
+        {"Txt_h1", "250", "", "250.00"},
+        {"Txt_h1", "0", " h =< 0 ", nullptr},
+        {"Txt_b2", "0", " b < 0 ", nullptr},
+        {"Txt_h2", "", " h =< 0 ", nullptr},
+        {"Txt_h2", "250,25", "", "250.3"},
+        {"Txt_last", "abc", "Ikke akseptabel karakter ", nullptr},
+        {"Txt_last", "0", "Last m\xC3\xA5 angies som posetiv > 0", nullptr},
+        {"Txt_last", "12", "", "12.00"},
+        {"Txt_alp", "-1", "alp = < 0 ", nullptr},
+        {"Txt_alp", "30", "", "30.00"},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.typed + "'");
+        messages.clear();
+        type_and_leave(c.box, c.typed);
+        QLineEdit* box = get<QLineEdit>(c.box);
+        if (*c.message) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, c.message);
+            EXPECT_EQ(messages[0].title, "Lodrex");
+            EXPECT_EQ(messages[0].icon, MessageIcon::exclamation);
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 255, 0));
+            messages.clear();
+            box->setText("100");
+            focus(get<QComboBox>("Comb_bolter"));
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(box->text().toStdString(), c.shown);
+            EXPECT_FALSE(box->hasFocus());
+            EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+        }
+    }
+}
+
+TEST_F(TextBoxes, RefusedValuesStayInTheFieldOnlyWhenTheyAreNumbers) {
+    click("Opt_valg");
+    type_and_leave("Txt_b1", "-3");
+    EXPECT_EQ(s().b1, -3.0f);
+    get<QLineEdit>("Txt_b1")->setText("abc");
+    messages.clear();
+    focus(get<QComboBox>("Comb_bolter"));
+    EXPECT_EQ(s().b1, -3.0f);
+    ASSERT_EQ(messages.size(), 1u);
+}
+
+TEST_F(TextBoxes, EnglishMessages) {
+    click("Cmd_eng");
+    click("Opt_valg");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Txt_b1", "b1 =< 0 "},
+        {"Txt_last", " Load has to be given as a posetiv value > 0  "},
+        {"Txt_alp", "alp =< 0 "},
+    };
+    for (const auto& [name, message] : cases) {
+        messages.clear();
+        type_and_leave(name, "0");
+        ASSERT_EQ(messages.size(), 1u) << name;
+        EXPECT_EQ(messages[0].text, message);
+        get<QLineEdit>(name)->setText("50");
+        focus(get<QComboBox>("Comb_bolter"));
+    }
+    messages.clear();
+    type_and_leave("Txt_h2", "12abc");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Input string mismatch ");
+}
+
+TEST_F(TextBoxes, LoadKeepsTheSignOfTheDirection) {
+    click("Opt_strekk");
+    type_and_leave("Txt_last", "30");
+    EXPECT_EQ(s().load_p, -30.0f);
+    EXPECT_EQ(box("Txt_last"), "30.00");
+    click("Opt_trykk");
+    EXPECT_EQ(s().load_p, 30.0f);
+    EXPECT_EQ(text("Lbl_last_kontroll"), "30.0");
+}
+
+TEST_F(TextBoxes, FreeSectionsAreCalculated) {
+    click("Opt_valg");
+    type_and_leave("Txt_h1", "300");
+    EXPECT_EQ(s().h1, 300.0f);
+    EXPECT_EQ(box("Txt_h1"), "300.00");  // the recalculation leaves typed sections as typed
+    EXPECT_EQ(box("Txt_b1"), "73.0");    // the last standard section is the starting value
+    EXPECT_EQ(text("Lbl_uf"), format_number(s().utilisation, "0.00 "));
+}
+
+// A box emptied in free input stops the pass at the sections: the looked-up values follow a new
+// bolt, the capacities stay as they were.
+TEST_F(TextBoxes, AnEmptySectionStopsTheCalculationSilently) {
+    click("Opt_valg");
+    const std::string capacity = text("Lbl_bolt_kap2");
+    type_and_leave("Txt_b2", "");
+    ASSERT_EQ(messages.size(), 1u);
+    messages.clear();
+    choose("Comb_bolter", 7);  // M24x8.8
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(text("Lbl_skive_diameter2"), "72.0 ");
+    EXPECT_EQ(text("Lbl_bolt_kap2"), capacity);
+}
+
+TEST_F(TextBoxes, FocusPaintsGreenAndSelectsTheText) {
+    QLineEdit* load = get<QLineEdit>("Txt_last");
+    focus(load);
+    EXPECT_EQ(load->palette().color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_EQ(load->selectedText(), load->text());
+    focus(get<QComboBox>("Comb_bolter"));
+    EXPECT_EQ(load->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(TextBoxes, EnterMovesThroughTheSectionBoxes) {
+    click("Opt_valg");
+    const std::pair<const char*, const char*> moves[] = {
+        {"Txt_h1", "Txt_b1"}, {"Txt_b1", "Txt_h2"}, {"Txt_h2", "Txt_b2"}, {"Txt_b2", "Pic_Dim"}, {"Txt_last", "Txt_alp"}};
+    for (const auto& [from, to] : moves) {
+        focus(get<QLineEdit>(from));
+        QTest::keyClick(get<QLineEdit>(from), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), to) << from;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TextBoxes, ProjectTextsAreKeptWhenLeft) {
+    type_and_leave("txtprosjekt", "Hall 7");
+    EXPECT_EQ(s().project_name, fixed_width("Hall 7", 60));
+    click("Opt_strekk");  // any recalculation shows the name again
+    EXPECT_EQ(box("txtprosjekt"), "Hall 7");
+}
+
+TEST_F(TextBoxes, ManualHeIsCheckedAgainstTheDepth) {
+    click("Check_man");
+    EXPECT_TRUE(s().manual_he);
+    ASSERT_TRUE(get<QLineEdit>("Txt_man_he")->isEnabled());
+    type_and_leave("Txt_man_he", "0");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, " he < 0.1 ");
+    get<QLineEdit>("Txt_man_he")->setText("5000");
+    messages.clear();
+    focus(get<QComboBox>("Comb_bolter"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, " he  >  h  (Undergurt)");
+    get<QLineEdit>("Txt_man_he")->setText("100");
+    messages.clear();
+    focus(get<QComboBox>("Comb_bolter"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(s().he, 100.0f);
+    const std::string ratio = text("Lbl_tverr_2");
+    EXPECT_EQ(ratio, format_number(s().splitting_ratio, "0.00"));
+    // While he is typed by hand a new load leaves the splitting result alone.
+    type_and_leave("Txt_last", "40");
+    EXPECT_EQ(text("Lbl_tverr_2"), ratio);
+    click("Check_man");
+    EXPECT_NE(text("Lbl_tverr_2"), ratio);
+}
+
+// A decimal-comma system: both separators are read, numbers are written with a comma.
+TEST(TextBoxesWithComma, ReadBothSeparatorsAndWriteAComma) {
+    std::vector<Message> messages;
+    const MessageSink previous = set_message_sink([&](const Message& m) { messages.push_back(m); });
+    QLocale::setDefault(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+    {
+        MainWindow w;
+        w.start();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(w.decimal_comma());
+        EXPECT_EQ(w.findChild<QLabel*>("Lbl_kmod2")->text(), "0,60 ");
+        w.findChild<QRadioButton*>("Opt_valg")->click();
+        for (const char* typed : {"12.5", "12,5"}) {
+            QLineEdit* b1 = w.findChild<QLineEdit*>("Txt_b1");
+            b1->setFocus();
+            b1->setText(QString::fromLatin1(typed));
+            w.findChild<QComboBox*>("Comb_bolter")->setFocus();
+            EXPECT_EQ(b1->text(), "12,5") << typed;
+            EXPECT_EQ(w.state().b1, 12.5f);
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    set_message_sink(previous);
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace lodrex
