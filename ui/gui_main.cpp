@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ui/file_commands.h"
 #include "ui/main_window.h"
+#include "ui/qt_settings_store.h"
 
 namespace lodrex {
 
@@ -14,10 +16,11 @@ int run_gui(int argc, char** argv) {
     const QString file = argc > 1 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() : QString();
     // The file dialogs start in the program's folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    QtSettingsStore store;  // outlives the window's file commands
     MainWindow window;
+    install_file_commands(window, store);
     window.start();
-    // TODO: open `file` here once the file commands exist.
-    (void)file;
+    if (!file.isEmpty()) open_file_at_start(window, file.toStdString());
     return app.exec();
 }
 
