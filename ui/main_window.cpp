@@ -11,8 +11,10 @@
 #include <QScreen>
 #include <cmath>
 
+#include "geometry/drawings.h"
 #include "model/parse_number.h"
 #include "model/tables.h"
+#include "render/image_export.h"
 #include "render/painter_surface.h"
 #include "render/picture_box.h"
 #include "ui/language_texts.h"
@@ -36,6 +38,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     build_main_window_controls(this, c_);
     build_main_menu(this, c_);
     setFixedSize(kWindowWidth, kWindowHeight);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (const auto icon = program_icon_picture())
+        setWindowIcon(QIcon(QPixmap::fromImage(render_picture(icon, 64, 64))));
     c_.Cmd_detail->hide();  // shown by the first complete recalculation
     connect_inputs();
     watch_text_boxes();

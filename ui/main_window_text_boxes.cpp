@@ -24,11 +24,12 @@ void paint(QLineEdit* box, Colour colour) {
     box->setPalette(p);
 }
 
-// Focus that comes and goes with the whole window (another window, a menu or list popup, a
-// message box) is not the user moving between boxes.
+Qt::FocusReason reason(const QEvent* e) { return static_cast<const QFocusEvent*>(e)->reason(); }
+
+// Focus that leaves with the whole window (another window, a menu or list popup, a message box)
+// is not the engineer leaving the box.
 bool window_level(const QEvent* e) {
-    const auto reason = static_cast<const QFocusEvent*>(e)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    return reason(e) == Qt::ActiveWindowFocusReason || reason(e) == Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (!box) return QMainWindow::eventFilter(watched, e);
     switch (e->type()) {
         case QEvent::FocusIn:
-            if (!window_level(e)) box_got_focus(box);
+            // Coming back from a popup changes nothing; coming back to the window does paint.
+            if (reason(e) != Qt::PopupFocusReason) box_got_focus(box);
             break;
         case QEvent::FocusOut:
             // The project texts are kept however the box is left, so a dialog opened from the menu
@@ -78,7 +80,11 @@ void MainWindow::box_got_focus(QLineEdit* box) {
 }
 
 void MainWindow::box_lost_focus(QLineEdit* box) {
-    if (refocusing_) return;
+    // The focus going back to a refused box passes through here: no check, just not green.
+    if (refocusing_) {
+        paint(box, kWhite);
+        return;
+    }
     if (box == c_.txtprosjekt || box == c_.txtid) {
         if (s_.loading) return;
         paint(box, kWhite);

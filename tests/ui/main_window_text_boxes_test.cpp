@@ -72,6 +72,28 @@ TEST_F(TextBoxes, RefusedValuesStayInTheFieldOnlyWhenTheyAreNumbers) {
     focus(get<QComboBox>("Comb_bolter"));
     EXPECT_EQ(s().b1, -3.0f);
     ASSERT_EQ(messages.size(), 1u);
+    // A number too large for the field only keeps the focus.
+    get<QLineEdit>("Txt_b1")->setText("100");
+    focus(get<QComboBox>("Comb_bolter"));
+    messages.clear();
+    type_and_leave("Txt_last", "1e40");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(get<QLineEdit>("Txt_last")->hasFocus());
+    EXPECT_EQ(s().load_p, 10.0f);
+}
+
+// Leaving a refused box for the next one: the focus comes back, the next box is not left green.
+TEST_F(TextBoxes, RefusedBoxTakesTheFocusBackFromTheNextBox) {
+    click("Opt_valg");
+    QLineEdit* b1 = get<QLineEdit>("Txt_b1");
+    QLineEdit* h2 = get<QLineEdit>("Txt_h2");
+    focus(b1);
+    b1->setText("0");
+    focus(h2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(b1->hasFocus());
+    EXPECT_EQ(b1->palette().color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_EQ(h2->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(TextBoxes, EnglishMessages) {
