@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/suggest_command.h"
 #include "model/design_state.h"
 
 namespace lodrex {
@@ -12,6 +13,7 @@ bool is_cli_invocation(int argc, char** argv) {
     if (argc < 2) return false;
     const char* a = argv[1];
     return std::strcmp(a, "calc") == 0 || std::strcmp(a, "report") == 0 || std::strcmp(a, "new") == 0 ||
+           std::strcmp(a, "suggest") == 0 ||
            std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0 || std::strcmp(a, "--version") == 0;
 }
 
@@ -29,6 +31,7 @@ int run_cli(int argc, char** argv) {
     if (command == "calc") return calc_command(args, std::cout, std::cerr);
     if (command == "new") return new_command(args, std::cout, std::cerr);
     if (command == "report") return report_command(args, std::cout, std::cerr);
+    if (command == "suggest") return suggest_command(args, std::cout, std::cerr);
     std::cerr << usage_text();
     return 2;
 }
@@ -43,13 +46,17 @@ Usage:
   lodrex new -o FILE [field=value ...]  write a project file from the new-project
                                         defaults with the named fields set
   lodrex report FILE -o OUT.pdf         the two-page calculation report as PDF
+  lodrex suggest FILE [--json] [--top N]
+                                        the bolt arrangements around the design that
+                                        pass every check, best first (exit 1: none)
   lodrex --help                         this text
   lodrex --version                      the program version
 
 Exit status of calc: 0 calculated and every check passes (utilisation, splitting,
-spacing); 1 calculated and a check fails (a splitting ratio without a value fails);
-2 not calculated: the file is missing, unreadable or refused, the connector cannot be
-used with the bolt, or a section dimension is 0. Complaints go to standard error.
+spacing); 1 calculated and a check fails (a splitting ratio without a value fails,
+and so does a capacity or ratio below 0); 2 not calculated: the file is missing,
+unreadable or refused, the connector cannot be used with the bolt, or a section
+dimension is 0. Complaints go to standard error.
 
 Fields of new (the names of the project file; true/false for the flags):
   project_name, identification        texts of up to 60 characters
