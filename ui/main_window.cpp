@@ -82,6 +82,9 @@ void MainWindow::show_inputs() {
     const bool glulam = s_.member_kind == kGlulam;
 
     check_quietly(c_.Opt_bolt_bulldog[s_.with_connectors ? 1 : 0], true);
+    for (QWidget* w : std::initializer_list<QWidget*>{c_.Fra_av_bulldog, c_.Fra_bulldog, c_.Lbl_bulldog_kap1,
+                                                      c_.Lbl_bulldog_kap2, c_.Lbl_pluss, c_.Lbl_Rd_bulldog_kontroll})
+        w->setVisible(s_.with_connectors);
     fill_connector_list(c_, s_.language);
     select_quietly(c_.Comb_bulldog, s_.connector_index);
     select_quietly(c_.Comb_bolter, s_.bolt_index);
@@ -104,7 +107,7 @@ void MainWindow::show_inputs() {
     c_.Txt_b2->setText(QString::fromStdString(fmt(s_.b2, "0.0")));
     c_.Txt_h2->setText(QString::fromStdString(fmt(s_.h2, "0.0")));
 
-    check_quietly(is_compression(s_) ? c_.Opt_trykk : c_.Opt_strekk, true);
+    check_quietly(s_.load_p < 0.0f ? c_.Opt_strekk : c_.Opt_trykk, true);  // a zero load reads as compression
     c_.Opt_strekk->setEnabled(true);
     c_.Txt_last->setText(QString::fromStdString(fmt(std::fabs(s_.load_p), "0.0")));
     c_.Txt_alp->setText(QString::fromStdString(fmt(s_.alpha, "0.0")));
@@ -115,7 +118,7 @@ void MainWindow::show_inputs() {
     check_quietly(c_.Check_man, s_.manual_he);
     c_.Txt_man_he->setEnabled(s_.manual_he);
     c_.Lbl_man_he->setEnabled(s_.manual_he);
-    if (s_.manual_he) c_.Txt_man_he->setText(QString::fromStdString(fmt(s_.he_manual_value, "00")));
+    if (s_.manual_he) c_.Txt_man_he->setText(QString::fromStdString(fmt(s_.he_manual_value, "0")));
 
     check_quietly(c_.Cmd_boltetype[s_.layout_alt == "a" ? 0 : 1], true);
     select_quietly(c_.Comb_bolt_avstand, s_.spacing_index);

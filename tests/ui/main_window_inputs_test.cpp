@@ -198,6 +198,53 @@ TEST_F(Inputs, HandlersWaitWhileTheProgramSetsControls) {
     EXPECT_EQ(s().connection_type, 1);
 }
 
+// What a project file brings is shown in every input control without running a handler.
+TEST_F(Inputs, ShowInputsMirrorsTheDesign) {
+    s().language = "Eng";
+    s().with_connectors = true;
+    s().bolts_only = false;
+    s().connector_index = 3;
+    s().bolt_index = 1;
+    s().member_kind = "lam_bjelke";
+    s().glulam_dim_index_1 = 30;
+    s().standard_dims = false;
+    s().b1 = 140;
+    s().load_p = -25;
+    s().alpha = 90;
+    s().connection_type = 5;
+    s().single_shear_1 = true;
+    s().double_shear_2 = true;
+    s().single_shear_2 = false;
+    s().manual_he = true;
+    s().he_manual_value = 120;
+    s().spacing_index = 7;
+    w.show_inputs();
+    EXPECT_FALSE(s().loading);
+    EXPECT_TRUE(get<QRadioButton>("Opt_bolt_bulldog_1")->isChecked());
+    EXPECT_TRUE(get<QWidget>("Fra_bulldog")->isVisible());
+    EXPECT_EQ(get<QComboBox>("Comb_bulldog")->currentText(), "Double-sided D95");
+    EXPECT_EQ(get<QComboBox>("Comb_bolter")->currentText(), "M16x4.6");
+    EXPECT_TRUE(get<QRadioButton>("Opt_laminert")->isChecked());
+    EXPECT_TRUE(get<QComboBox>("Comb_laminert_kv")->isEnabled());
+    EXPECT_EQ(get<QComboBox>("Comb_st_dim_b1_h1")->currentText(), "140 x 225");
+    EXPECT_TRUE(get<QRadioButton>("Opt_valg")->isChecked());
+    EXPECT_TRUE(get<QGroupBox>("Fra_valgfri")->isEnabled());
+    EXPECT_EQ(box("Txt_b1"), "140.0");
+    EXPECT_TRUE(get<QRadioButton>("Opt_strekk")->isChecked());
+    EXPECT_EQ(box("Txt_last"), "25.0");
+    EXPECT_EQ(box("Txt_alp"), "90.0");
+    EXPECT_TRUE(get<QPushButton>("Cmd_type_4")->isChecked());
+    EXPECT_TRUE(get<QRadioButton>("Opt_dob_2")->isChecked());
+    EXPECT_FALSE(get<QRadioButton>("Opt_dob_1")->isEnabled());
+    EXPECT_TRUE(get<QCheckBox>("Check_man")->isChecked());
+    EXPECT_EQ(box("Txt_man_he"), "120");
+    EXPECT_EQ(get<QComboBox>("Comb_bolt_avstand")->currentIndex(), 7);
+
+    s().load_p = 0;  // no direction: compression
+    w.show_inputs();
+    EXPECT_TRUE(get<QRadioButton>("Opt_trykk")->isChecked());
+}
+
 // A free-input depth below the edge distance leaves the splitting capacity without a value: the
 // label stays empty rather than showing "nan".
 TEST_F(Inputs, SplittingWithoutAValueShowsAnEmptyLabel) {
