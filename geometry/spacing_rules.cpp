@@ -79,22 +79,36 @@ void fill_row(const RuleSet& set, const RuleRow& rule, bool compression, const I
     if (out == nullptr) return;
     const RuleKind kind = compression ? rule.compression : rule.tension;
     const RowMinima m = evaluate(kind, rule, row_texts(set, rule.name, compression), in, table);
-    out->label = rule.name;
-    out->bolt_text = std::string(m.bolt.text);
+    // assign() reuses the storage the reset left, so a pass allocates nothing here.
+    out->label.assign(rule.name);
+    out->bolt_text.assign(m.bolt.text);
     out->bolt_min = static_cast<float>(m.bolt.value);
-    out->connector_text = std::string(m.connector.text);
+    out->connector_text.assign(m.connector.text);
     out->connector_min = static_cast<float>(m.connector.value);
 }
 
+// Calls f with every row name ("a1", "b12") in a sum label, in order.
+template <typename F>
+void for_each_row_named_in(std::string_view label, F&& f) {
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if ((label[i] != 'a' && label[i] != 'b') || i + 1 >= label.size() || !is_digit(label[i + 1])) continue;
+        std::size_t j = i + 1;
+        while (j < label.size() && is_digit(label[j])) ++j;
+        f(label.substr(i, j - i));
+        i = j - 1;
+    }
+}
+
 void fill_sum(std::string_view label, const SpacingTable& table, SpacingSum& sum) {
-    sum.label = std::string(label);
+    sum.label.assign(label);
     double bolts = 0, connectors = 0;
-    for (const auto& name : rows_named_in(label)) {
+    for_each_row_named_in(label, [&](std::string_view name) {
         if (const SpacingRow* row = table.row(name)) {
             bolts += row->bolt_min;
             connectors += row->connector_min;
         }
-    }
+    });
     sum.bolt_sum = static_cast<float>(bolts);
     sum.connector_sum = static_cast<float>(connectors);
 }
@@ -103,14 +117,7 @@ void fill_sum(std::string_view label, const SpacingTable& table, SpacingSum& sum
 
 std::vector<std::string> rows_named_in(std::string_view label) {
     std::vector<std::string> names;
-    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-    for (std::size_t i = 0; i < label.size(); ++i) {
-        if ((label[i] != 'a' && label[i] != 'b') || i + 1 >= label.size() || !is_digit(label[i + 1])) continue;
-        std::size_t j = i + 1;
-        while (j < label.size() && is_digit(label[j])) ++j;
-        names.emplace_back(label.substr(i, j - i));
-        i = j - 1;
-    }
+    for_each_row_named_in(label, [&](std::string_view name) { names.emplace_back(name); });
     return names;
 }
 
