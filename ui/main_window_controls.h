@@ -174,6 +174,8 @@ struct MainControls {
 // Creates every frame, control and list of the window as its central widget, gives each its
 // objectName and design caption, and fills the fixed lists.
 void build_main_window_controls(QMainWindow* window, MainControls& c);
+// The result side of the window (Fra_results and all it holds), part of the construction above.
+QGroupBox* build_results(QWidget* parent, MainControls& c);
 // Creates the menu bar with every menu and item (objectNames and design captions).
 void build_main_menu(QMainWindow* window, MainControls& c);
 

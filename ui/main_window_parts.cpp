@@ -1,0 +1,95 @@
+#include "ui/main_window_parts.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "render/image_export.h"
+#include "render/picture_box.h"
+#include "surface/picture.h"
+
+namespace lodrex::window_parts {
+
+namespace {
+const QColor kResultYellow(255, 255, 192);
+}  // namespace
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* title) {
+    return named(new QGroupBox(QString::fromUtf8(title), parent), name);
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* text) {
+    return named(new QLabel(QString::fromUtf8(text), parent), name);
+}
+
+QLabel* result_box(QWidget* parent, const char* name, int min_width) {
+    auto* l = named(new QLabel(parent), name);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, kResultYellow);
+    l->setPalette(p);
+    l->setFrameShape(QFrame::Box);
+    l->setLineWidth(1);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(min_width);
+    l->setMargin(1);
+    return l;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const char* text) {
+    return named(new QRadioButton(QString::fromUtf8(text), parent), name);
+}
+
+QPushButton* command(QWidget* parent, const char* name, const char* text) {
+    return named(new QPushButton(QString::fromUtf8(text), parent), name);
+}
+
+QComboBox* list(QWidget* parent, const char* name) {
+    auto* c = named(new QComboBox(parent), name);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c->setMaxVisibleItems(16);
+    return c;
+}
+
+QLineEdit* text_box(QWidget* parent, const char* name, int width) {
+    auto* e = named(new QLineEdit(parent), name);
+    e->setAutoFillBackground(true);
+    if (width > 0) e->setFixedWidth(width);
+    return e;
+}
+
+PictureBox* picture_box(QWidget* parent, const char* name) {
+    auto* p = named(new PictureBox(parent), name);
+    p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return p;
+}
+
+void set_picture(QPushButton* b, const std::shared_ptr<const Picture>& picture, QSize size, const char* text) {
+    if (!picture) {
+        b->setText(QString::fromUtf8(text));
+        return;
+    }
+    b->setIcon(QIcon(QPixmap::fromImage(render_picture(picture, size.width(), size.height()))));
+    b->setIconSize(size);
+}
+
+void caption_colour(QGroupBox* g, const QColor& colour) {
+    QPalette p = g->palette();
+    p.setColor(QPalette::WindowText, colour);
+    g->setPalette(p);
+    for (QWidget* w : g->findChildren<QWidget*>()) {
+        QPalette q = w->palette();
+        q.setColor(QPalette::WindowText, Qt::black);
+        w->setPalette(q);
+    }
+}
+
+
+void add_items(QComboBox* c, std::initializer_list<const char*> items) {
+    for (const char* i : items) c->addItem(QString::fromUtf8(i));
+}
+
+}  // namespace lodrex::window_parts
