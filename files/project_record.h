@@ -140,7 +140,8 @@ DecodedRecord decode_project_record(std::span<const std::uint8_t> bytes);
 
 // The checks that decoding applies to the fields: every list position and class in range,
 // a known member kind, and finite numbers in every number field that opening reads (the
-// dimensions only in free-input mode, he only when it is entered by hand).
+// dimensions only in free-input mode, he only when it is entered by hand), and a material
+// factor above 0.
 std::optional<RecordRefusal> validate_project_record(const ProjectRecord& record);
 
 }  // namespace lodrex

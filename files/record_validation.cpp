@@ -1,6 +1,7 @@
 // The checks a decoded record must pass before any of it is applied, and the words that tell
 // the engineer why a file was refused.
 #include <cmath>
+#include <cstdio>
 
 #include "files/project_record.h"
 #include "model/sections.h"
@@ -21,6 +22,17 @@ std::optional<RecordRefusal> check_finite(const char* field, float value) {
                          std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity"), ""};
 }
 
+// The material factor divides every design capacity: at 0 or below the capacities come out
+// infinite or negative and every check would pass. No control changes it, so only a damaged
+// file carries such a value.
+std::optional<RecordRefusal> check_factor(const char* field, float value) {
+    if (auto refusal = check_finite(field, value)) return refusal;
+    if (value > 0.0f) return std::nullopt;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return RecordRefusal{RefusalReason::out_of_range, field, text, "above 0"};
+}
+
 }  // namespace
 
 std::optional<RecordRefusal> validate_project_record(const ProjectRecord& r) {
@@ -32,7 +44,7 @@ std::optional<RecordRefusal> validate_project_record(const ProjectRecord& r) {
     };
     check(check_range("load_duration_class", r.load_duration_class, 1, 5));
     check(check_range("service_class", r.service_class, 1, 3));
-    check(check_finite("gamma_m", r.gamma_m));
+    check(check_factor("gamma_m", r.gamma_m));
     check(check_range("bolt_index", r.bolt_index, 0, last(kBolts.size())));
     check(check_range("connector_index", r.connector_index, 0, last(kConnectors.size())));
     check(check_range("bolt_count_index", r.bolt_count_index, 0, last(kBoltCounts.size())));
