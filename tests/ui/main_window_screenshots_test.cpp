@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +36,17 @@ TEST(Screenshots, MainWindowInBothLanguages) {
                 EXPECT_TRUE(w.grab().save(name)) << name.toStdString();
             }
         }
+    }
+    {
+        // A connector the bolt cannot take: the list turns green.
+        MainWindow w;
+        w.start();
+        w.findChild<QRadioButton*>("Opt_bolt_bulldog_1")->click();
+        auto* connectors = w.findChild<QComboBox*>("Comb_bulldog");
+        connectors->setCurrentIndex(0);
+        emit connectors->activated(0);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/main_refused_connector.png")));
     }
     set_message_sink(previous);
 }
