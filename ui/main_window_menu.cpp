@@ -6,6 +6,7 @@
 
 #include "ui/about_window.h"
 #include "ui/class_dialog.h"
+#include "ui/help_viewer.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 #include "ui/print_report.h"
@@ -55,7 +56,7 @@ void build_main_menu(QMainWindow* window, MainControls& c) {
 void MainWindow::connect_menu() {
     for (QAction* a : c_.mnuFileItem) connect(a, &QAction::triggered, this, &MainWindow::not_yet_available);
     for (QAction* a : c_.mnurecentfile) connect(a, &QAction::triggered, this, &MainWindow::not_yet_available);
-    connect(c_.mnucontents, &QAction::triggered, this, &MainWindow::not_yet_available);
+    connect(c_.mnucontents, &QAction::triggered, this, [this] { show_help_contents(this); });
     connect(c_.mnuprint, &QAction::triggered, this, [this] { print_report(this, s_, table_); });
     connect(c_.mnuexportpdf, &QAction::triggered, this, [this] { export_report_pdf(this, s_, table_); });
     connect(c_.mnuabout, &QAction::triggered, this, [this] { show_about(this, s_.language); });
