@@ -30,7 +30,7 @@ std::optional<RecordRefusal> check_factor(const char* field, float value) {
     if (value > 0.0f) return std::nullopt;
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return RecordRefusal{RefusalReason::out_of_range, field, text, "above 0"};
+    return RecordRefusal{RefusalReason::out_of_range, field, text, "> 0"};
 }
 
 }  // namespace

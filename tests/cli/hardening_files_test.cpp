@@ -241,7 +241,7 @@ TEST_F(HardeningFiles, MaterialFactorAtOrBelowZeroIsRefused) {
     for (const auto& [v, text] : values) {
         auto b = new_project_bytes();
         put_float(b, "gamma_m", v);
-        expect_refused(b, std::string("the field gamma_m holds ") + text + ", allowed is above 0", text);
+        expect_refused(b, std::string("the field gamma_m holds ") + text + ", allowed is > 0", text);
     }
     // Positive extremes are numbers, but neither a capacity of nothing nor an infinite one passes.
     for (float v : {kHuge, 1e-40f, std::numeric_limits<float>::denorm_min()}) {
