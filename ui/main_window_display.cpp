@@ -210,7 +210,9 @@ void MainWindow::show_check_tables() {
             box->set_font("arial", size);
         }
         show_spacing_tables(s_, table_, bolt, connector);
-        if (size <= 5.0 || (texts_fit(bolt) && texts_fit(connector))) break;
+        // A hidden connector table has no real size to fit; it is measured when it shows.
+        const bool connector_fits = !connector.isVisible() || texts_fit(connector);
+        if (size <= 5.0 || (texts_fit(bolt) && connector_fits)) break;
     }
 }
 
