@@ -1,6 +1,7 @@
 #include "calc/resistance.h"
 
 #include <cmath>
+#include <limits>
 
 namespace lodrex {
 namespace {
@@ -31,6 +32,14 @@ void design_capacities(DesignState& s) {
 }
 
 void utilisation_ratio(DesignState& s) {
+    // A capacity that is not a positive number carries nothing: a negative section width reaches
+    // the formulas and makes it negative, where |P| / Rd would read as a pass. The ratio then has
+    // no value, and readers show it empty.
+    const auto carries = [](float rd) { return rd > 0.0f && std::isfinite(rd); };
+    if (!carries(s.rd_bolts) || (s.with_connectors && !carries(s.rd_connectors))) {
+        s.utilisation = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     const double rd = s.with_connectors ? static_cast<double>(s.rd_connectors) + s.rd_bolts : s.rd_bolts;
     s.utilisation = static_cast<float>(std::fabs(s.load_p / rd));
 }

@@ -13,7 +13,8 @@ void effective_numbers(DesignState& s);
 // value).
 void design_capacities(DesignState& s);
 
-// utilisation = |P| over the design capacity of bolts (plus connectors when used).
+// utilisation = |P| over the design capacity of bolts (plus connectors when used); NaN (no
+// value) when a capacity is not a positive finite number.
 void utilisation_ratio(DesignState& s);
 
 }  // namespace lodrex

@@ -26,12 +26,8 @@ std::optional<FileError> calculate_project_file(const std::filesystem::path& pat
 Checks evaluate_checks(const CalcRun& run) {
     const auto& s = run.state;
     Checks c;
-    // A negative section width (which reaches the formulas) gives a negative capacity, and the
-    // ratio |P| / Rd would then read as a pass; a capacity below zero or without a finite value
-    // proves nothing, so its check fails. The same holds for a negative splitting ratio.
-    const bool rd_usable = std::isfinite(s.rd_bolts) && !(s.rd_bolts < 0.0f) &&
-                           (!s.with_connectors || (std::isfinite(s.rd_connectors) && !(s.rd_connectors < 0.0f)));
-    c.utilisation_ok = rd_usable && s.utilisation <= 1.0f;
+    c.utilisation_ok = s.utilisation <= 1.0f;  // no value (a capacity below zero) is no pass
+    // A splitting ratio below zero (an angle outside 0 to 180 degrees) proves nothing either.
     if (std::isfinite(s.splitting_ratio))
         c.splitting_ok = !(s.f90_rd < 0.0f) && s.splitting_ratio >= 0.0f && s.splitting_ratio <= 1.0f;
     c.spacing_ok = member_1_fits(s, run.table, Fastener::bolt) && member_2_fits(s, run.table, Fastener::bolt);

@@ -25,7 +25,7 @@ void start_design(DesignState& s, SpacingTable& table);
 // is returned as the error and nothing is calculated from it.
 std::optional<FileError> calculate_project_file(const std::filesystem::path& path, CalcRun& run);
 
-// A capacity or splitting ratio below zero (a negative section from a file) fails its check.
+// A utilisation without a value (a capacity below zero) and a splitting ratio below zero fail.
 struct Checks {
     bool utilisation_ok = false;
     std::optional<bool> splitting_ok;  // empty when the splitting ratio has no finite value

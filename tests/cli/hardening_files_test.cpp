@@ -289,6 +289,21 @@ TEST_F(HardeningFiles, NegativeAndHugeNumbersComputeWithoutPassing) {
     }
 }
 
+// A negative width makes the bolt capacity negative; |P| / Rd would then pass the overloaded
+// joint. The utilisation has no value instead, and the answer says the check fails.
+TEST_F(HardeningFiles, NegativeCapacityLeavesTheUtilisationWithoutAValue) {
+    auto b = free_input_bytes();
+    put_float(b, "b1", -5.0f);
+    put_float(b, "load_p", 500.0f);
+    const auto a = calc(b, true);
+    EXPECT_EQ(a.code, 1);
+    const auto j = nlohmann::json::parse(a.out);
+    EXPECT_LT(j["results"]["rd_bolts"].get<double>(), 0.0);
+    EXPECT_TRUE(j["results"]["utilisation"].is_null());
+    EXPECT_EQ(j["checks"]["utilisation_ok"], false);
+    EXPECT_NE(calc(b).out.find("Utilisation     -  NOT OK"), std::string::npos);
+}
+
 // Option groups a window would never leave this way, and texts with bytes that Windows-1252
 // does not define or that are control characters: calculated, never a crash.
 TEST_F(HardeningFiles, InconsistentOptionsAndOddTextsAreCalculated) {
