@@ -238,7 +238,8 @@ TEST(DetailSheet, BoltCountAsWholeNumberWithoutRows) {
 
     const Design rows = design("Eng");
     ASSERT_TRUE(rows.s.nef_applies);
-    const DrawOp& nef = text_op(sheet(rows.s), format_number(rows.s.nef_bolts, "0.00"));
+    const RecordingSurface rows_sheet = sheet(rows.s);  // the op lives in the surface
+    const DrawOp& nef = text_op(rows_sheet, format_number(rows.s.nef_bolts, "0.00"));
     EXPECT_TRUE(nef.font.bold);
 }
 
