@@ -8,6 +8,7 @@
 //      calculate it; when it refuses, no file is left.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -44,8 +45,9 @@ void typed_text(std::string_view text) {
             const std::string shown = format_number(p.value, pattern, separator);
             const ParsedNumber back = parse_number(shown);
             if (!back.ok()) fail("a shown value does not read back", shown);
-            const double decimals = std::strchr(pattern, '.') ? std::strlen(std::strchr(pattern, '.')) - 1 : 0;
-            const double allowed = 0.5 * std::pow(10.0, -decimals) + std::fabs(p.value) * FLT_EPSILON;
+            const char* point = std::strchr(pattern, '.');
+            const auto decimals = point ? std::count(point, point + std::strlen(point), '0') : 0;
+            const double allowed = 0.5 * std::pow(10.0, -static_cast<double>(decimals)) + std::fabs(p.value) * FLT_EPSILON;
             if (std::fabs(static_cast<double>(back.value) - p.value) > allowed) fail("read back differs", shown);
         }
 }
