@@ -78,13 +78,15 @@ const std::filesystem::path& scratch() {
 void new_pairs(std::string_view text) {
     const auto output = scratch() / "p.lodrex";
     std::filesystem::remove(output);
-    Args args = {"-o", output.string()};
+    Args args;
     std::size_t start = 0;
     while (start <= text.size()) {
         const auto end = std::min(text.find('\n', start), text.size());
         args.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
+    // Last, so that an "-o" among the pairs cannot send a file anywhere else.
+    args.insert(args.end(), {"-o", output.string()});
     std::ostringstream out, err;
     const int code = new_command(args, out, err);
     if (code != 0) {
