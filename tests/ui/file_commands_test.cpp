@@ -108,7 +108,7 @@ void put_int16(std::vector<std::uint8_t>& b, std::size_t at, int v) {
 }
 
 // A design far from the defaults in every input the file carries, in English.
-void make_special_design(MainWindow& w) {
+void make_unusual_design(MainWindow& w) {
     DesignState& s = w.state();
     s.language = "Eng";
     s.load_duration_class = 3;
@@ -207,8 +207,8 @@ struct FileCommandsTest : ::testing::Test {
 };
 
 TEST_F(FileCommandsTest, SavedProjectReopensWithEveryInputAndTheFilesLanguage) {
-    make_special_design(*w);
-    const std::string file = path("special.lodrex");
+    make_unusual_design(*w);
+    const std::string file = path("unusual.lodrex");
     answers.push_back(file);
     trigger("mnuFileItem_2");  // never saved: Save asks like Save as
     ASSERT_EQ(requests.size(), 1u);
