@@ -14,6 +14,9 @@ namespace {
 constexpr CaptionRow kMainWindow[] = {
     {"mnuklasse", "Classes", "Klasser"},
     {"mnuprint", "Print", "Skriv ut"},
+    {"mnuexportpdf", "Export PDF...", "Eksporter PDF..."},
+    {"mnusuggest", "Suggest...", "Foresl\xC3\xA5..."},
+    {"Cmd_suggest", "Suggest...", "Foresl\xC3\xA5..."},
     {"mnuhelp", "Help", "Hjelp"},
     {"mnucontents", "Contents", "Innhold"},
     {"mnuabout", kProgramTitle, kProgramTitle},

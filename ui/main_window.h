@@ -90,6 +90,7 @@ private:
     // Menus (main_window_menu.cpp).
     void connect_menu();
     void not_yet_available();
+    void suggest();
 
     DesignState s_;
     SpacingTable table_;

@@ -129,6 +129,7 @@ struct MainControls {
     QLabel* Lbl_lik = nullptr;
     QLabel* Lbl_uf = nullptr;
     QPushButton* Cmd_detail = nullptr;
+    QPushButton* Cmd_suggest = nullptr;  // the design assistant
 
     QGroupBox* Fra_nef = nullptr;
     QLabel* Lbl_tot_eff_bolts_1 = nullptr;
@@ -162,6 +163,7 @@ struct MainControls {
     QMenu* mnufile = nullptr;
     std::array<QAction*, 3> mnuFileItem{};  // items 1..3 at positions 0..2
     QAction* mnuexportpdf = nullptr;
+    QAction* mnusuggest = nullptr;
     std::array<QAction*, 5> mnurecentfile{};
     QAction* mnuexit = nullptr;
     QAction* mnuklasse = nullptr;

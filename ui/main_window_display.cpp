@@ -95,6 +95,9 @@ void MainWindow::recalculate() {
     set_text(c_.Lbl_klima_2, fmt(s_.service_class, "0"));
     set_text(c_.Lbl_kmod2, fmt(s_.kmod, "0.00 "));
     if (s_.with_connectors) show_combination_check();
+    // The report prints the last complete pass; after a stop it would show another design's results.
+    c_.mnuprint->setEnabled(outcome == RecalcOutcome::done);
+    c_.mnuexportpdf->setEnabled(outcome == RecalcOutcome::done);
     if (outcome == RecalcOutcome::refused_combination) return;
 
     show_looked_up_values();

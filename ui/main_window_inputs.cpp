@@ -49,6 +49,7 @@ void MainWindow::connect_inputs() {
     connect(c_.Cmd_no, &QPushButton::clicked, this, [this] { choose_language("Nor"); });
     connect(c_.Cmd_eng, &QPushButton::clicked, this, [this] { choose_language("Eng"); });
     connect(c_.Cmd_detail, &QPushButton::clicked, this, [this] { show_detail_window(this, s_, table_); });
+    connect(c_.Cmd_suggest, &QPushButton::clicked, this, &MainWindow::suggest);
     connect(c_.Cmd_Bolt_eff_bolt, &QPushButton::clicked, this,
             [this] { show_explanation(this, ExplanationKind::effective_bolts, s_.language); });
     connect(c_.Cmd_tverr, &QPushButton::clicked, this,

@@ -44,6 +44,7 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     c.Lbl_lik = label(f, "Lbl_lik", ") = ");
     c.Lbl_uf = result_box(f, "Lbl_uf", 44);
     c.Cmd_detail = command(f, "Cmd_detail", "Detaljerte resultater");
+    c.Cmd_suggest = command(f, "Cmd_suggest", "Foresl\xC3\xA5...");
 
     auto* expression = tight(new QHBoxLayout, 0, 0, 0, 0, 2);
     for (QLabel* l : {c.Lbl_last_kontroll, c.Lbl_strek, c.Lbl_Rd_kontroll, c.Lbl_pluss, c.Lbl_Rd_bulldog_kontroll,
@@ -59,6 +60,7 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     g->addWidget(c.Lbl_bolt_kontroll, 2, 0);
     g->addLayout(expression, 2, 1, 1, 3);
     g->addWidget(c.Cmd_detail, 0, 4, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(c.Cmd_suggest, 2, 4, Qt::AlignRight | Qt::AlignVCenter);
     g->setColumnStretch(3, 1);
 
     c.Fra_nef = frame(f, "Fra_nef", "Effektive antall bolter og forbindere");

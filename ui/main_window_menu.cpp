@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/messages.h"
 #include "ui/print_report.h"
+#include "ui/suggest_dialog.h"
 
 namespace lodrex {
 namespace {
@@ -46,6 +47,8 @@ void build_main_menu(QMainWindow* window, MainControls& c) {
     c.mnuklasse->setObjectName(QStringLiteral("mnuklasse"));
     c.mnuprint = bar->addAction(QStringLiteral("&Skriv ut"));
     c.mnuprint->setObjectName(QStringLiteral("mnuprint"));
+    c.mnusuggest = bar->addAction(QStringLiteral("Foresl\u00e5..."));
+    c.mnusuggest->setObjectName(QStringLiteral("mnusuggest"));
 
     c.mnuhelp = bar->addMenu(QStringLiteral("Hjelp"));
     c.mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
@@ -59,10 +62,21 @@ void MainWindow::connect_menu() {
     connect(c_.mnucontents, &QAction::triggered, this, [this] { show_help_contents(this); });
     connect(c_.mnuprint, &QAction::triggered, this, [this] { print_report(this, s_, table_); });
     connect(c_.mnuexportpdf, &QAction::triggered, this, [this] { export_report_pdf(this, s_, table_); });
+    connect(c_.mnusuggest, &QAction::triggered, this, &MainWindow::suggest);
     connect(c_.mnuabout, &QAction::triggered, this, [this] { show_about(this, s_.language); });
     connect(c_.mnuexit, &QAction::triggered, this, &QWidget::close);
     connect(c_.mnuklasse, &QAction::triggered, this,
             [this] { show_class_dialog(this, s_, [this] { recalculate(); }); });
+}
+
+// The design assistant: the arrangements around the present design that pass every check. The
+// chosen one is applied as the engineer's own choices would be, followed by one recalculation.
+void MainWindow::suggest() {
+    Suggestion chosen;
+    if (!show_suggest_dialog(this, s_, &chosen)) return;
+    apply_suggestion(s_, chosen);
+    show_inputs();
+    recalculate();
 }
 
 void MainWindow::not_yet_available() {

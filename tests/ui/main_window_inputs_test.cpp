@@ -106,11 +106,12 @@ TEST_F(Inputs, RefusedConnectorStopsWithItsMessage) {
     EXPECT_EQ(text("Lbl_bolt_kap2"), capacity);
     EXPECT_EQ(text("Lbl_uf"), ratio);
 
-    // Bolts only: no check, printing keeps the state of the last one.
+    // Bolts only: no check; the design is complete again, so it can be printed.
     messages.clear();
     click("Opt_bolt_bulldog_0");
     EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(get<QAction>("mnuprint")->isEnabled());
+    EXPECT_TRUE(get<QAction>("mnuprint")->isEnabled());
+    EXPECT_TRUE(get<QAction>("mnuexportpdf")->isEnabled());
 
     click("Opt_bolt_bulldog_1");  // back to D62, which the M20 takes
     EXPECT_TRUE(messages.empty());
