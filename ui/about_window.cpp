@@ -28,16 +28,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-std::array<std::string, 3> about_maker_lines(const std::string& language) {
-    if (language == "Eng")
-        return {"Lodrex © the Lodrex authors", "Used under the licence that comes with its source code",
-                "Source code: the Lodrex repository (see its README.md)"};
-    return {"Lodrex © the Lodrex authors", "Brukes under lisensen som følger med kildekoden",
-            "Kildekode: Lodrex-arkivet (se README.md der)"};
-}
-
-QDialog* make_about_window(QWidget* main_window, const std::string& language) {
-    const AboutTexts t = about_texts(language, kProgramVersion);
+QDialog* make_about_window(QWidget* main_window, const std::string& language, const std::string& file_version) {
+    const AboutTexts t = about_texts(language, file_version);
     auto* d = new QDialog(main_window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                            Qt::MSWindowsFixedSizeDialogHint);
     d->setObjectName("frm_lodrex_about");
@@ -56,7 +48,7 @@ QDialog* make_about_window(QWidget* main_window, const std::string& language) {
     text->addWidget(label(d, "ab3", qs(t.description)));
     text->addWidget(label(d, "ab3a", QString()));
     QString makers;
-    for (const std::string& line : about_maker_lines(language)) makers += qs(line) + QLatin1Char('\n');
+    for (const std::string& line : t.maker) makers += qs(line) + QLatin1Char('\n');
     text->addWidget(label(d, "ab4", makers));
 
     auto* row = new QHBoxLayout(d);
@@ -79,8 +71,8 @@ QDialog* make_about_window(QWidget* main_window, const std::string& language) {
     return d;
 }
 
-void show_about(QWidget* main_window, const std::string& language) {
-    std::unique_ptr<QDialog> d(make_about_window(main_window, language));
+void show_about(QWidget* main_window, const std::string& language, const std::string& file_version) {
+    std::unique_ptr<QDialog> d(make_about_window(main_window, language, file_version));
     d->exec();
 }
 

@@ -1,7 +1,6 @@
 // The About window: the program's title, version, description and three maker lines.
 #pragma once
 
-#include <array>
 #include <string>
 
 class QDialog;
@@ -10,14 +9,12 @@ class QWidget;
 namespace lodrex {
 
 // Opens the About window modally, centred on main_window, in the language ("Eng", anything else
-// Norwegian). The version line names the running program's version.
-void show_about(QWidget* main_window, const std::string& language);
+// Norwegian). The version line names file_version: the program's own, or that of the project
+// opened last.
+void show_about(QWidget* main_window, const std::string& language, const std::string& file_version);
 
 // The same window, built but not shown (the caller owns it). Its labels are "ab1" (title), "ab2"
 // (version), "ab3" (description), "ab3a" (empty) and "ab4" (the maker lines, one per line).
-QDialog* make_about_window(QWidget* main_window, const std::string& language);
-
-// The three maker lines in a language.
-std::array<std::string, 3> about_maker_lines(const std::string& language);
+QDialog* make_about_window(QWidget* main_window, const std::string& language, const std::string& file_version);
 
 }  // namespace lodrex

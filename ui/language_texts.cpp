@@ -91,9 +91,13 @@ AboutTexts about_texts(const std::string& language, const std::string& file_vers
     t.version = (eng ? "Version  " : "Versjon  ") + file_version;
     t.description = eng ? "Calculation of bolts according to Eurocode 5"
                         : "Beregning av bolteforbindelser ifølge Eurocode 5";
-    t.maker = {"The Lodrex developers",
-               eng ? "Design of bolted timber connections" : "Dimensjonering av bolteforbindelser i tre",
-               "EN 1995-1-1"};
+    // The program's own maker lines; they name no person.
+    if (eng)
+        t.maker = {"Lodrex © the Lodrex authors", "Used under the licence that comes with its source code",
+                   "Source code: the Lodrex repository (see its README.md)"};
+    else
+        t.maker = {"Lodrex © the Lodrex authors", "Brukes under lisensen som følger med kildekoden",
+                   "Kildekode: Lodrex-arkivet (se README.md der)"};
     return t;
 }
 

@@ -63,7 +63,7 @@ void MainWindow::connect_menu() {
     connect(c_.mnuprint, &QAction::triggered, this, [this] { print_report(this, s_, table_); });
     connect(c_.mnuexportpdf, &QAction::triggered, this, [this] { export_report_pdf(this, s_, table_); });
     connect(c_.mnusuggest, &QAction::triggered, this, &MainWindow::suggest);
-    connect(c_.mnuabout, &QAction::triggered, this, [this] { show_about(this, s_.language); });
+    connect(c_.mnuabout, &QAction::triggered, this, [this] { show_about(this, s_.language, s_.file_version); });
     connect(c_.mnuexit, &QAction::triggered, this, &QWidget::close);
     connect(c_.mnuklasse, &QAction::triggered, this,
             [this] { show_class_dialog(this, s_, [this] { recalculate(); }); });

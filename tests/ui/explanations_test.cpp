@@ -10,6 +10,7 @@
 
 #include "model/design_state.h"
 #include "render/picture_box.h"
+#include "ui/language_texts.h"
 #include "surface/recording_surface.h"
 #include "ui/about_window.h"
 #include "ui/explanation_drawing.h"
@@ -203,7 +204,7 @@ QString label_text(QDialog* d, const char* name) {
     return l ? l->text() : QStringLiteral("<missing>");
 }
 
-TEST(AboutWindow, TextsOfTheLanguageAndTheProgramVersion) {
+TEST(AboutWindow, TextsOfTheLanguageAndTheVersion) {
     struct Case {
         const char* language;
         const char* caption;
@@ -212,11 +213,11 @@ TEST(AboutWindow, TextsOfTheLanguageAndTheProgramVersion) {
     };
     for (const Case& c : {Case{"Nor", "Om Lodrex", "Versjon  ", "Beregning av bolteforbindelser ifølge Eurocode 5"},
                           Case{"Eng", "About Lodrex", "Version  ", "Calculation of bolts according to Eurocode 5"}}) {
-        std::unique_ptr<QDialog> d(make_about_window(nullptr, c.language));
+        std::unique_ptr<QDialog> d(make_about_window(nullptr, c.language, "1.0.9"));
         EXPECT_EQ(d->objectName(), "frm_lodrex_about");
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(label_text(d.get(), "ab1"), "Lodrex");
-        EXPECT_EQ(label_text(d.get(), "ab2"), QString::fromUtf8(c.version_word) + kProgramVersion);
+        EXPECT_EQ(label_text(d.get(), "ab2"), QString::fromUtf8(c.version_word) + "1.0.9");
         EXPECT_EQ(label_text(d.get(), "ab3"), QString::fromUtf8(c.description));
         EXPECT_EQ(label_text(d.get(), "ab3a"), "");
         // Three maker lines, each ended by a line break; the program's own, naming no person.
@@ -224,7 +225,7 @@ TEST(AboutWindow, TextsOfTheLanguageAndTheProgramVersion) {
         EXPECT_EQ(makers.count('\n'), 3);
         EXPECT_TRUE(makers.endsWith('\n'));
         EXPECT_TRUE(makers.contains(QString::fromUtf8("© the Lodrex authors")));
-        const auto lines = about_maker_lines(c.language);
+        const auto lines = about_texts(c.language, "1.0.9").maker;
         EXPECT_EQ(makers, QString::fromStdString(lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n"));
     }
 }
@@ -232,7 +233,7 @@ TEST(AboutWindow, TextsOfTheLanguageAndTheProgramVersion) {
 TEST(AboutWindow, CentredOnTheMainWindowWithTitleInBigBlueBold) {
     QWidget main_window;
     main_window.setGeometry(100, 40, 1024, 741);
-    std::unique_ptr<QDialog> d(make_about_window(&main_window, "Eng"));
+    std::unique_ptr<QDialog> d(make_about_window(&main_window, "Eng", kProgramVersion));
     EXPECT_NEAR(d->geometry().center().x(), main_window.geometry().center().x(), 1);
     EXPECT_NEAR(d->geometry().center().y(), main_window.geometry().center().y(), 1);
     auto* title = d->findChild<QLabel*>("ab1");
