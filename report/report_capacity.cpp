@@ -6,6 +6,7 @@
 #include <string>
 
 #include "detail/formula_pictures.h"
+#include "detail/sheet_texts.h"
 #include "model/parse_number.h"
 #include "report/report_parts.h"
 #include "surface/picture.h"
@@ -40,40 +41,6 @@ const AngleRow* angle_row(const DesignState& d) {
         case '5': return &beam_45;
         default: return nullptr;
     }
-}
-
-// Member labels of the two embedment rows and suffixes of the two thickness rows, by shear code.
-struct MemberTexts {
-    const char* codes;  // shear codes the entry serves, blank separated
-    const char *first_eng, *first_nor, *second_eng, *second_nor;
-};
-constexpr MemberTexts kEmbedmentLabels[] = {
-    {"1.1 1.2", "Top chord    :", "Overgurt     :", "Bottom chord    :", "Undergurt     :"},
-    {"1.3 3.1 3.3", "Bottom chord :", "Undergurt    :", "Top chord :", "Overgurt    :"},
-    {"3.2", "Top chord :", "Overgurt    :", "Bottom chord :", "Undergurt    :"},
-    {"2.1 2.3 4.1 4.3 5.1 5.3", "Column :", "Søyle   :", "Beam  :", "Bjelke  :"},
-    {"2.2 4.2 5.2", "Beam :", "Bjelke   :", "Column  :", "Søyle   :"},
-};
-constexpr MemberTexts kThicknessSuffixes[] = {
-    {"1.1", "  (Single top chord)", "  (Enkel overgurt)", "  (Single bottom chord)", "  (Enkel undergurt)"},
-    {"1.2 3.2", "  (Double top chord)", "  (Dobbel overgurt)", "  (Single bottom chord)", "  (Enkel undergurt)"},
-    {"1.3 3.3", "  (Double bottom chord)", "  (Dobbel undergurt)", "  (Single top chord)", "  (Enkel overgurt)"},
-    {"3.1", "  (Single bottom chord)", "  (Enkel undergurt)", "  (Single top chord)", "  (Enkel overgurt)"},
-    {"2.1 4.1 5.1", "  (Single column)", "  (Enkel søyle)", "  (Single beam)", "  (Enkel bjelke)"},
-    {"2.2 4.2 5.2", "  (Double beam)", "  (Dobbel bjelke)", "  (Single column)", "  (Enkel søyle)"},
-    {"2.3 4.3 5.3", "  (Double column)", "  (Dobbel søyle)", "  (Single beam)", "  (Enkel bjelke)"},
-};
-
-template <std::size_t N>
-const MemberTexts* member_texts(const MemberTexts (&table)[N], const std::string& code) {
-    if (code.size() != 3) return nullptr;
-    for (const auto& e : table)
-        for (std::string_view codes = e.codes; !codes.empty();) {
-            const std::size_t blank = codes.find(' ');
-            if (codes.substr(0, blank) == code) return &e;
-            codes = blank == std::string_view::npos ? std::string_view{} : codes.substr(blank + 1);
-        }
-    return nullptr;
 }
 
 // One embedment row: member, its angle and fhk = fh0k / (k90 sin^2 alpha + cos^2 alpha). The
@@ -128,17 +95,18 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     }
 
     // Both rows move together, so their fractions stay one above the other.
-    const MemberTexts* m = member_texts(kEmbedmentLabels, d.shear_code);
-    const std::string first = m ? tr(d, m->first_eng, m->first_nor) : "";
-    const std::string second = m ? tr(d, m->second_eng, m->second_nor) : "";
+    // The same member names and role texts as the detail sheet.
+    const MemberTexts names = member_names(d.shear_code, d.language);
+    const std::string& first = names.t1;
+    const std::string& second = names.t2;
     const double shift = std::max(0.0, std::max(s.text_width(first), s.text_width(second)) - 15.0);
     embedment_row(s, x, y - 27, shift, first, d.angle_1, "fh1k =", d.fh1k);
     embedment_row(s, x, y - 37, shift, second, d.angle_2, "fh2k =", d.fh2k);
 
     text_at(s, x, y - 46, "Beta :  fh2k / fh1k = " + format_number(d.beta, "0.00 "));
-    const MemberTexts* t = member_texts(kThicknessSuffixes, d.shear_code);
-    text_at(s, x, y - 51, d.t1_label + format_number(d.t1, "0.00") + (t ? tr(d, t->first_eng, t->first_nor) : ""));
-    text_at(s, x, y - 56, d.t2_label + format_number(d.t2, "0.00") + (t ? tr(d, t->second_eng, t->second_nor) : ""));
+    const MemberTexts roles = role_texts(d.shear_code, d.language);
+    text_at(s, x, y - 51, d.t1_label + format_number(d.t1, "0.00") + roles.t1);
+    text_at(s, x, y - 56, d.t2_label + format_number(d.t2, "0.00") + roles.t2);
 
     if (dbl) {
         text_at(s, x, y - 61,
