@@ -59,6 +59,7 @@ private:
     void choose_section(int member, int row);
     void choose_sawn_timber();
     void choose_glulam();
+    void choose_timber_kind(const char* kind);
     void choose_standard_dims(bool standard);
     void choose_shear(int member, bool doubled);
     void choose_load_direction(bool compression);

@@ -157,44 +157,30 @@ void MainWindow::choose_section(int member, int row) {
     recalculate();
 }
 
-void MainWindow::choose_sawn_timber() {
-    if (s_.loading) return;
-    s_.member_kind = kSawn;
-    c_.Comb_laminert_kv->setEnabled(false);
-    c_.Comb_trelast_kv->setEnabled(true);
-    // Standard sections, with the lists refilled for sawn timber and two usual sections chosen.
-    check_quietly(c_.Opt_stand, true);
-    s_.standard_dims = true;
-    c_.Opt_stand->setEnabled(true);
-    c_.Opt_valg->setEnabled(true);
-    c_.Fra_standard->setEnabled(true);
-    c_.Fra_valgfri->setEnabled(false);
-    fill_section_lists(c_, kSawn);
-    select_quietly(c_.Comb_st_dim_b1_h1, 2);
-    select_quietly(c_.Comb_st_dim_b2_h2, 12);
-    s_.sawn_dim_index_1 = 2;
-    s_.sawn_dim_index_2 = 12;
-    s_.sawn_class_index = static_cast<std::int16_t>(c_.Comb_trelast_kv->currentIndex());
-    recalculate();
-}
+void MainWindow::choose_sawn_timber() { choose_timber_kind(kSawn); }
+void MainWindow::choose_glulam() { choose_timber_kind(kGlulam); }
 
-void MainWindow::choose_glulam() {
+// Standard sections, with the lists refilled for the kind and two usual sections chosen.
+void MainWindow::choose_timber_kind(const char* kind) {
     if (s_.loading) return;
-    s_.member_kind = kGlulam;
-    c_.Comb_trelast_kv->setEnabled(false);
-    c_.Comb_laminert_kv->setEnabled(true);
+    const bool glulam = std::string(kind) == kGlulam;
+    s_.member_kind = kind;
+    c_.Comb_trelast_kv->setEnabled(!glulam);
+    c_.Comb_laminert_kv->setEnabled(glulam);
     check_quietly(c_.Opt_stand, true);
     s_.standard_dims = true;
     c_.Opt_stand->setEnabled(true);
     c_.Opt_valg->setEnabled(true);
     c_.Fra_standard->setEnabled(true);
     c_.Fra_valgfri->setEnabled(false);
-    fill_section_lists(c_, kGlulam);
-    select_quietly(c_.Comb_st_dim_b1_h1, 6);
-    select_quietly(c_.Comb_st_dim_b2_h2, 7);
-    s_.glulam_dim_index_1 = 6;
-    s_.glulam_dim_index_2 = 7;
-    s_.glulam_class_index = static_cast<std::int16_t>(c_.Comb_laminert_kv->currentIndex());
+    fill_section_lists(c_, kind);
+    const int row_1 = glulam ? 6 : 2, row_2 = glulam ? 7 : 12;
+    select_quietly(c_.Comb_st_dim_b1_h1, row_1);
+    select_quietly(c_.Comb_st_dim_b2_h2, row_2);
+    (glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1) = static_cast<std::int16_t>(row_1);
+    (glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2) = static_cast<std::int16_t>(row_2);
+    if (glulam) s_.glulam_class_index = static_cast<std::int16_t>(c_.Comb_laminert_kv->currentIndex());
+    else s_.sawn_class_index = static_cast<std::int16_t>(c_.Comb_trelast_kv->currentIndex());
     recalculate();
 }
 
