@@ -72,6 +72,9 @@ const std::filesystem::path& scratch() {
         if (!::mkdtemp(tmpl)) std::abort();
         return std::filesystem::path(tmpl);
     }();
+    // Registered after the path exists, so it runs before the path is destroyed.
+    static const bool removed_at_exit = std::atexit([] { std::filesystem::remove_all(dir); }) == 0;
+    (void)removed_at_exit;
     return dir;
 }
 
