@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "calc/recalculate.h"
+#include "calc/splitting.h"
 #include "geometry/layouts.h"
 #include "geometry/spacing_rules.h"
 #include "model/tables.h"
@@ -28,7 +29,7 @@ Verdicts judge(const DesignState& s, const SpacingTable& table) {
     Verdicts v;
     // Written so that a value without meaning (NaN) fails.
     v.failed[static_cast<int>(DesignCheck::utilisation)] = !(s.utilisation <= 1.0f);
-    v.failed[static_cast<int>(DesignCheck::splitting)] = !(s.splitting_ratio <= 1.0f);
+    v.failed[static_cast<int>(DesignCheck::splitting)] = !splitting_passes(s);
     bool fits_1 = member_1_fits(s, table, Fastener::bolt);
     bool fits_2 = member_2_fits(s, table, Fastener::bolt);
     if (s.with_connectors) {

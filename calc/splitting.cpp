@@ -41,4 +41,9 @@ void splitting_check(DesignState& s, float h, float he, float b) {
     s.splitting_ratio = static_cast<float>(static_cast<double>(s.f_perp) / s.f90_rd);
 }
 
+bool splitting_passes(const DesignState& s) {
+    return std::isfinite(s.splitting_ratio) && !(s.f90_rd < 0.0f) && s.splitting_ratio >= 0.0f &&
+           s.splitting_ratio <= 1.0f;
+}
+
 }  // namespace lodrex

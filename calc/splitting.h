@@ -32,4 +32,8 @@ bool splitting_member_is_doubled(std::string_view shear_code);
 // f90_rd and splitting_ratio are NaN, for the caller to show empty.
 void splitting_check(DesignState& s, float h, float he, float b);
 
+// The splitting verdict every reader uses: a ratio of at most 1.00 from a real, non-negative
+// capacity. No value, or a negative ratio (an angle outside 0 to 180 degrees), is no pass.
+bool splitting_passes(const DesignState& s);
+
 }  // namespace lodrex

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/splitting.h"
 #include "files/record_state.h"
 #include "geometry/spacing_rules.h"
 
@@ -28,8 +29,7 @@ Checks evaluate_checks(const CalcRun& run) {
     Checks c;
     c.utilisation_ok = s.utilisation <= 1.0f;  // no value (a capacity below zero) is no pass
     // A splitting ratio below zero (an angle outside 0 to 180 degrees) proves nothing either.
-    if (std::isfinite(s.splitting_ratio))
-        c.splitting_ok = !(s.f90_rd < 0.0f) && s.splitting_ratio >= 0.0f && s.splitting_ratio <= 1.0f;
+    if (std::isfinite(s.splitting_ratio)) c.splitting_ok = splitting_passes(s);
     c.spacing_ok = member_1_fits(s, run.table, Fastener::bolt) && member_2_fits(s, run.table, Fastener::bolt);
     if (s.with_connectors)
         c.spacing_ok = c.spacing_ok && member_1_fits(s, run.table, Fastener::connector) &&

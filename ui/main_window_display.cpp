@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "calc/recalculate.h"
+#include "calc/splitting.h"
 #include "geometry/check_tables.h"
 #include "geometry/drawings.h"
 #include "model/parse_number.h"
@@ -29,10 +30,10 @@ void set_text(QLabel* l, const std::string& text) { l->setText(QString::fromStdS
 void set_text(QLineEdit* l, const std::string& text) { l->setText(QString::fromStdString(text)); }
 
 // A ratio: bold, green when it is at most 1, red above.
-void show_ratio(QLabel* l, const std::string& text, float ratio) {
+void show_ratio(QLabel* l, const std::string& text, bool passes) {
     set_text(l, text);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, to_qcolor(ratio <= 1.0f ? kGreen : kRed));
+    p.setColor(QPalette::WindowText, to_qcolor(passes ? kGreen : kRed));
     l->setPalette(p);
     QFont f = l->font();
     f.setBold(true);
@@ -163,24 +164,24 @@ void MainWindow::show_results() {
     c_.lbl_txt_avstand->setVisible(s_.nef_applies);
     c_.Comb_bolt_avstand->setVisible(s_.nef_applies);
 
-    // With a hand-entered he the splitting result stays as it was last computed.
+    // A hand-entered he stays in its box; the ratio follows every pass either way.
     if (!s_.manual_he) {
         c_.Txt_alp->setEnabled(s_.connection_type >= 1 && s_.connection_type <= 3);
         set_text(c_.Txt_man_he, fmt(s_.he, "00"));
-        show_splitting_ratio();
     }
+    show_splitting_ratio();
 
     set_text(c_.Lbl_bolt_kap2, fmt(s_.rd_bolts, "0.0 "));
     if (s_.with_connectors) set_text(c_.Lbl_bulldog_kap2, fmt(s_.rd_connectors, "0.0 "));
     set_text(c_.Lbl_last_kontroll, fmt(std::fabs(s_.load_p), "0.0"));
     set_text(c_.Lbl_Rd_kontroll, fmt(s_.rd_bolts, "0.0"));
     if (s_.with_connectors) set_text(c_.Lbl_Rd_bulldog_kontroll, fmt(s_.rd_connectors, "0.0"));
-    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), s_.utilisation);
+    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), s_.utilisation <= 1.0f);
     c_.Cmd_detail->setVisible(true);
 }
 
 void MainWindow::show_splitting_ratio() {
-    show_ratio(c_.Lbl_tverr_2, fmt(s_.splitting_ratio, "0.00"), s_.splitting_ratio);
+    show_ratio(c_.Lbl_tverr_2, fmt(s_.splitting_ratio, "0.00"), splitting_passes(s_));
 }
 
 // The two check tables are cleared, the connector frames shown or hidden, the spacing diagram put

@@ -199,9 +199,11 @@ TEST_F(TextBoxes, ManualHeIsCheckedAgainstTheDepth) {
     EXPECT_EQ(s().he, 100.0f);
     const std::string ratio = text("Lbl_tverr_2");
     EXPECT_EQ(ratio, format_number(s().splitting_ratio, "0.00"));
-    // While he is typed by hand a new load leaves the splitting result alone.
+    // The hand-entered he stays, and the ratio follows a new load.
     type_and_leave("Txt_last", "40");
-    EXPECT_EQ(text("Lbl_tverr_2"), ratio);
+    EXPECT_EQ(s().he, 100.0f);
+    EXPECT_EQ(text("Lbl_tverr_2"), format_number(s().splitting_ratio, "0.00"));
+    EXPECT_NE(text("Lbl_tverr_2"), ratio);
     click("Check_man");
     EXPECT_NE(text("Lbl_tverr_2"), ratio);
 }
