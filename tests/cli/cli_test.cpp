@@ -9,6 +9,7 @@
 #include "cli/calc_json.h"
 #include "cli/calc_run.h"
 #include "cli/commands.h"
+#include "command_fixture.h"
 #include "files/project_file.h"
 #include "files/record_state.h"
 
@@ -17,23 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Cli : public ::testing::Test {
+class Cli : public CommandTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/lodrex-cli-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    struct Result {
-        int code;
-        std::string out, err;
-    };
+    using Result = CommandAnswer;
     static Result run(int (*command)(const Args&, std::ostream&, std::ostream&), const Args& args) {
-        std::ostringstream out, err;
-        const int code = command(args, out, err);
-        return {code, out.str(), err.str()};
+        return run_command(command, args);
     }
     // Writes a project with `lodrex new` and reads its record back.
     ProjectRecord made(const Args& fields, const std::string& name = "p.lodrex") {
@@ -51,7 +40,6 @@ protected:
         EXPECT_EQ(r.code, expected_code) << r.out;
         return nlohmann::json::parse(r.out);
     }
-    fs::path dir;
 };
 
 TEST(FloatJson, NineDigitsReadBackToTheSameFloat) {

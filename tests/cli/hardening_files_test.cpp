@@ -17,6 +17,7 @@
 #include "cli/calc_json.h"
 #include "cli/calc_run.h"
 #include "cli/commands.h"
+#include "command_fixture.h"
 #include "files/record_state.h"
 #include "model/tables.h"
 
@@ -73,19 +74,10 @@ Bytes free_input_bytes() {
     return b;
 }
 
-struct Answer {
-    int code;
-    std::string out, err;
-};
+using Answer = CommandAnswer;
 
-class HardeningFiles : public ::testing::Test {
+class HardeningFiles : public CommandTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/lodrex-hard-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     Answer calc(const Bytes& bytes, bool json = false) {
         const auto path = dir / "p.lodrex";
@@ -93,9 +85,7 @@ protected:
                                                     static_cast<std::streamsize>(bytes.size()));
         Args args = {path.string()};
         if (json) args.push_back("--json");
-        std::ostringstream out, err;
-        const int code = calc_command(args, out, err);
-        return {code, out.str(), err.str()};
+        return run_command(calc_command, args);
     }
 
     // Refused: exit 2, the words on standard error, nothing on standard output, in both forms.
@@ -122,8 +112,6 @@ protected:
         EXPECT_TRUE(nlohmann::json::accept(json.out)) << what;
         return text.code;
     }
-
-    fs::path dir;
 };
 
 TEST_F(HardeningFiles, TruncatedAtEveryFieldBoundaryIsRefusedWithItsLength) {

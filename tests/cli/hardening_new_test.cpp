@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "command_fixture.h"
 #include "files/project_file.h"
 #include "files/record_state.h"
 
@@ -16,26 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Answer {
-    int code;
-    std::string out, err;
-};
-Answer run(int (*command)(const Args&, std::ostream&, std::ostream&), const Args& args) {
-    std::ostringstream out, err;
-    const int code = command(args, out, err);
-    return {code, out.str(), err.str()};
+using Answer = CommandAnswer;
+CommandAnswer run(int (*command)(const Args&, std::ostream&, std::ostream&), const Args& args) {
+    return run_command(command, args);
 }
 
-class HardeningNew : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/lodrex-hard-new-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
+using HardeningNew = CommandTest;
 
 TEST_F(HardeningNew, BadPairsAreRefusedAndWriteNothing) {
     struct Case {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "command_fixture.h"
 #include "cli/suggest_command.h"
 
 namespace lodrex {
@@ -13,19 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Suggest : public ::testing::Test {
+class Suggest : public CommandTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/lodrex-suggest-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    struct Result {
-        int code;
-        std::string out, err;
-    };
+    using Result = CommandAnswer;
     // A project from `lodrex new` with the given fields, then `lodrex suggest` on it.
     Result suggest(const Args& fields, const Args& options) {
         Args args = {"-o", file()};
@@ -34,12 +25,9 @@ protected:
         EXPECT_EQ(new_command(args, ignored, ignored), 0);
         Args s = {file()};
         s.insert(s.end(), options.begin(), options.end());
-        std::ostringstream out, err;
-        const int code = suggest_command(s, out, err);
-        return {code, out.str(), err.str()};
+        return run_command(suggest_command, s);
     }
     std::string file() const { return (dir / "p.lodrex").string(); }
-    fs::path dir;
 };
 
 TEST_F(Suggest, JsonListsTheBestWithTheInputsToSet) {
