@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "calc/recalculate.h"
-#include "calc/splitting.h"
+#include "calc/verdict.h"
 #include "geometry/layouts.h"
 #include "geometry/spacing_rules.h"
 #include "model/tables.h"
@@ -19,27 +19,6 @@ constexpr int kConnectorChoices = static_cast<int>(kConnectors.size());
 // Sizes and grades of a bolt row, for the ordering (the table lists 4.6 before 8.8).
 float diameter_of(int bolt_index) { return lookup_bolt(bolt_index) ? lookup_bolt(bolt_index)->d : 0.0f; }
 float strength_of(int bolt_index) { return lookup_bolt(bolt_index) ? lookup_bolt(bolt_index)->fuk : 0.0f; }
-
-struct Verdicts {
-    std::array<bool, kDesignCheckCount> failed{};
-    bool any() const { return std::find(failed.begin(), failed.end(), true) != failed.end(); }
-};
-
-Verdicts judge(const DesignState& s, const SpacingTable& table) {
-    Verdicts v;
-    // Written so that a value without meaning (NaN) fails.
-    v.failed[static_cast<int>(DesignCheck::utilisation)] = !(s.utilisation <= 1.0f);
-    v.failed[static_cast<int>(DesignCheck::splitting)] = !splitting_passes(s);
-    bool fits_1 = member_1_fits(s, table, Fastener::bolt);
-    bool fits_2 = member_2_fits(s, table, Fastener::bolt);
-    if (s.with_connectors) {
-        fits_1 = fits_1 && member_1_fits(s, table, Fastener::connector);
-        fits_2 = fits_2 && member_2_fits(s, table, Fastener::connector);
-    }
-    v.failed[static_cast<int>(DesignCheck::depth_member_1)] = !fits_1;
-    v.failed[static_cast<int>(DesignCheck::depth_member_2)] = !fits_2;
-    return v;
-}
 
 Suggestion suggestion_of(const DesignState& s, const SpacingTable& table) {
     Suggestion g;
@@ -124,9 +103,9 @@ SearchResult search_designs(const DesignState& current) {
                         }
                         if (outcome != RecalcOutcome::done) continue;
                         ++result.candidates;
-                        const Verdicts v = judge(work, table);
+                        const Verdict v = judge_design(work, table);
                         for (int i = 0; i < kDesignCheckCount; ++i) result.failures[i] += v.failed[i] ? 1 : 0;
-                        if (!v.any()) result.passing.push_back(suggestion_of(work, table));
+                        if (v.passes()) result.passing.push_back(suggestion_of(work, table));
                     }
                 }
             }
@@ -143,16 +122,6 @@ void apply_suggestion(DesignState& s, const Suggestion& suggestion) {
     s.spacing_index = suggestion.spacing_index;
     s.connector_index = suggestion.connector_index;
     s.manual_he = false;
-}
-
-const char* check_key(DesignCheck check) {
-    switch (check) {
-        case DesignCheck::utilisation: return "utilisation";
-        case DesignCheck::splitting: return "splitting";
-        case DesignCheck::depth_member_1: return "depth_member_1";
-        case DesignCheck::depth_member_2: return "depth_member_2";
-    }
-    return "";
 }
 
 }  // namespace lodrex

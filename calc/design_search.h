@@ -21,18 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/verdict.h"
 #include "model/design_state.h"
 
 namespace lodrex {
-
-// The checks a candidate must pass.
-enum class DesignCheck {
-    utilisation,     // |P| / Rd <= 1
-    splitting,       // splitting ratio <= 1 with the layout-derived he; no value fails
-    depth_member_1,  // the minimum distances stacked across member 1 fit in h1 (bolts, and connectors when used)
-    depth_member_2,  // the same for member 2 and h2
-};
-inline constexpr int kDesignCheckCount = 4;
 
 struct Suggestion {
     // The inputs that change. layout_alt is "a" or "b" where the count offers an arrangement
@@ -89,8 +81,5 @@ SearchResult search_designs(const DesignState& current);
 // Writes the suggestion's inputs into the design and switches manual he off, so that the next
 // calculation pass gives the suggestion's results.
 void apply_suggestion(DesignState& s, const Suggestion& suggestion);
-
-// Stable key of a check ("utilisation", "splitting", "depth_member_1", "depth_member_2").
-const char* check_key(DesignCheck check);
 
 }  // namespace lodrex

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/splitting.h"
+#include "calc/verdict.h"
 #include "files/record_state.h"
 #include "geometry/spacing_rules.h"
 
@@ -25,21 +25,19 @@ std::optional<FileError> calculate_project_file(const std::filesystem::path& pat
 }
 
 Checks evaluate_checks(const CalcRun& run) {
-    const auto& s = run.state;
+    const Verdict v = judge_design(run.state, run.table);
     Checks c;
-    c.utilisation_ok = s.utilisation <= 1.0f;  // no value (a capacity below zero) is no pass
-    // A splitting ratio below zero (an angle outside 0 to 180 degrees) proves nothing either.
-    if (std::isfinite(s.splitting_ratio)) c.splitting_ok = splitting_passes(s);
-    c.spacing_ok = member_1_fits(s, run.table, Fastener::bolt) && member_2_fits(s, run.table, Fastener::bolt);
-    if (s.with_connectors)
-        c.spacing_ok = c.spacing_ok && member_1_fits(s, run.table, Fastener::connector) &&
-                       member_2_fits(s, run.table, Fastener::connector);
+    c.utilisation_ok = !v.fails(DesignCheck::utilisation);
+    // A splitting ratio without a value is reported as such, and fails.
+    if (std::isfinite(run.state.splitting_ratio)) c.splitting_ok = !v.fails(DesignCheck::splitting);
+    c.spacing_ok = !v.fails(DesignCheck::depth_member_1) && !v.fails(DesignCheck::depth_member_2);
+    c.all_pass = v.passes();
     return c;
 }
 
 int calc_exit_code(const CalcRun& run) {
     if (run.outcome != RecalcOutcome::done) return 2;
-    return evaluate_checks(run).all_pass() ? 0 : 1;
+    return evaluate_checks(run).all_pass ? 0 : 1;
 }
 
 const char* status_name(RecalcOutcome outcome) {

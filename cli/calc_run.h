@@ -25,12 +25,12 @@ void start_design(DesignState& s, SpacingTable& table);
 // is returned as the error and nothing is calculated from it.
 std::optional<FileError> calculate_project_file(const std::filesystem::path& path, CalcRun& run);
 
-// A utilisation without a value (a capacity below zero) and a splitting ratio below zero fail.
+// The verdicts of judge_design as the command line reports them.
 struct Checks {
     bool utilisation_ok = false;
     std::optional<bool> splitting_ok;  // empty when the splitting ratio has no finite value
     bool spacing_ok = false;           // bolt sums fit both members, connector sums too with connectors
-    bool all_pass() const { return utilisation_ok && splitting_ok.value_or(false) && spacing_ok; }
+    bool all_pass = false;             // judge_design: every check passes
 };
 Checks evaluate_checks(const CalcRun& run);
 

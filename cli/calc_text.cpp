@@ -95,7 +95,7 @@ std::string calc_text(const CalcRun& run) {
     }
     const auto checks = evaluate_checks(run);
     results(o, run, checks);
-    o << "\n" << (checks.all_pass() ? "All checks pass." : "A check fails.") << "\n";
+    o << "\n" << (checks.all_pass ? "All checks pass." : "A check fails.") << "\n";
     return o.str();
 }
 
