@@ -1,5 +1,6 @@
 #include "cli/calc_json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -115,9 +116,13 @@ Json spacing_json(const CalcRun& run) {
 Json float_json(float value) {
     if (!std::isfinite(value)) return nullptr;
     // The shortest double that prints as these 9 digits, so the dump shows exactly them.
+    // to_chars/from_chars give the same digits and value as "%.9g" and strtod, without the
+    // locale and format parsing of printf (most of the time of a JSON answer).
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(value));
-    return std::strtod(buf, nullptr);
+    const auto printed = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 8);
+    double shortest = 0;
+    std::from_chars(buf, printed.ptr, shortest);
+    return shortest;
 }
 
 Json record_json(const ProjectRecord& record) {
@@ -142,6 +147,10 @@ Json calc_json(const CalcRun& run) {
 
 std::string dump_json(const nlohmann::ordered_json& j) {
     return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string dump_json_line(const nlohmann::ordered_json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace lodrex

@@ -20,5 +20,7 @@ nlohmann::ordered_json calc_json(const CalcRun& run);
 
 // Dumped with two-space indentation; bytes that are not UTF-8 are replaced.
 std::string dump_json(const nlohmann::ordered_json& j);
+// The same on one line without blanks (a line of JSON Lines).
+std::string dump_json_line(const nlohmann::ordered_json& j);
 
 }  // namespace lodrex

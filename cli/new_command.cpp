@@ -99,25 +99,15 @@ std::optional<std::string> keep_pairs(ProjectRecord& r, const std::set<std::stri
 
 }  // namespace
 
-int new_command(const Args& args, std::ostream& out, std::ostream& err) {
+int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
     (void)out;
-    const char* usage = "usage: lodrex new -o FILE [field=value ...]   (lodrex --help lists the fields)\n";
-    std::string output;
+    const std::string& output = options.output;
     std::vector<std::pair<std::string, std::string>> fields;
     std::set<std::string> given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const auto& a = args[i];
-        if (a == "-o" || a == "--output") {
-            if (i + 1 == args.size()) {
-                err << usage;
-                return 2;
-            }
-            output = args[++i];
-            continue;
-        }
+    for (const auto& a : options.fields) {
         const auto eq = a.find('=');
         if (eq == std::string::npos || eq == 0) {
-            err << "lodrex new: expected field=value, got \"" << a << "\"\n" << usage;
+            err << "lodrex new: expected field=value, got \"" << a << "\" (lodrex new --help lists the fields)\n";
             return 2;
         }
         auto name = a.substr(0, eq);
@@ -126,10 +116,6 @@ int new_command(const Args& args, std::ostream& out, std::ostream& err) {
             return 2;
         }
         fields.emplace_back(std::move(name), a.substr(eq + 1));
-    }
-    if (output.empty()) {
-        err << usage;
-        return 2;
     }
 
     // The defaults of a new project follow its language.
@@ -144,7 +130,7 @@ int new_command(const Args& args, std::ostream& out, std::ostream& err) {
         FieldSetter set{name, value, false, {}};
         visit_record_fields(record, set);
         if (!set.found) {
-            err << "lodrex new: unknown field " << name << " (lodrex --help lists the fields)\n";
+            err << "lodrex new: unknown field " << name << " (lodrex new --help lists the fields)\n";
             return 2;
         }
         if (set.error.empty())

@@ -1,4 +1,6 @@
-#include "cli/suggest_command.h"
+// lodrex suggest FILE [--json] [--top N]: the fastener arrangements that pass every check for the
+// design in a project file, best first (the design assistant on the command line).
+#include "cli/commands.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,8 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kDefaultTop = 20;
-constexpr const char* kUsage = "usage: lodrex suggest FILE [--json] [--top N]\n";
 
 std::string bolt_name(int bolt_index) {
     const auto bolt = lookup_bolt(bolt_index);
@@ -124,45 +124,14 @@ void search_text(std::ostream& o, const SearchResult& r, bool with_connectors, i
     o << "Depth: the minimum distances stacked across the member as a share of its depth.\n";
 }
 
-std::optional<int> positive_number(const std::string& text) {
-    int n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc{} || end != text.data() + text.size() || n < 1) return std::nullopt;
-    return n;
-}
-
 }  // namespace
 
-int suggest_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool json = false;
-    int top = kDefaultTop;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            json = true;
-        } else if (a == "--top") {
-            const auto n = i + 1 < args.size() ? positive_number(args[i + 1]) : std::nullopt;
-            if (!n) {
-                err << "lodrex suggest: --top needs a whole number of at least 1\n" << kUsage;
-                return 2;
-            }
-            top = *n;
-            ++i;
-        } else if (a.size() > 1 && a[0] == '-') {
-            err << "lodrex suggest: unknown option " << a << "\n" << kUsage;
-            return 2;
-        } else {
-            files.push_back(a);
-        }
-    }
-    if (files.size() != 1) {
-        err << kUsage;
-        return 2;
-    }
-
+int run_suggest(const SuggestOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string& file = options.file;
+    const bool json = options.json;
+    const int top = options.top;
     CalcRun run;
-    if (const auto error = calculate_project_file(files[0], run)) {
+    if (const auto error = calculate_project_file(file, run)) {
         err << "lodrex suggest: " << file_error_message(*error, "Eng", run.state.file_version) << "\n";
         return 2;
     }
@@ -174,15 +143,11 @@ int suggest_command(const std::vector<std::string>& args, std::ostream& out, std
     }
     const SearchResult result = search_designs(run.state);
     if (json)
-        out << dump_json(search_json(files[0], result, run.state.with_connectors, top)) << "\n";
+        out << dump_json(search_json(file, result, run.state.with_connectors, top)) << "\n";
     else
         search_text(out, result, run.state.with_connectors, top);
     return result.passing.empty() ? 1 : 0;
 }
 
-int run_suggest_command(int argc, char** argv) {
-    const std::vector<std::string> args(argv + (argc > 2 ? 2 : argc), argv + argc);
-    return suggest_command(args, std::cout, std::cerr);
-}
 
 }  // namespace lodrex

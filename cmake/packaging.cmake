@@ -2,6 +2,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS lodrex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window program, started by lodrex; not a command of its own.
+install(TARGETS lodrex-gui RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lodrex)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/lodrex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/lodrex-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME lodrex.xml)

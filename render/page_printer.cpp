@@ -1,5 +1,6 @@
 #include "render/page_printer.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QLocale>
 #include <QPageLayout>
@@ -18,6 +19,25 @@ constexpr double kReportDotsPerInch = 300.0;
 const QMarginsF kPdfMarginsMm(5.0, 3.5, 5.0, 3.5);
 
 bool english(const DesignState& s) { return s.language == "Eng"; }
+
+void set_up_pdf(QPdfWriter& writer, const DesignState& first) {
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
+    writer.setTitle(QStringLiteral("Lodrex - ") + QString::fromStdString(first.project_name).trimmed());
+    writer.setCreator(QStringLiteral("Lodrex ") + QString::fromLatin1(kProgramVersion));
+}
+
+// Passes everything on, except that the end of one report is the start of the next one's page.
+class NextReportTarget : public ReportTarget {
+public:
+    explicit NextReportTarget(ReportTarget& pages) : pages_(pages) {}
+    DrawingSurface& surface() override { return pages_.surface(); }
+    bool new_page() override { return pages_.new_page(); }
+    bool end_document() override { return pages_.new_page(); }
+
+private:
+    ReportTarget& pages_;
+};
 
 }  // namespace
 
@@ -55,10 +75,7 @@ ReportError write_report_pdf(const QString& path, const DesignState& s, const Sp
                     .arg(path, file.errorString())};
     {
         QPdfWriter writer(&file);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPdfMarginsMm,
-                                         QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("Lodrex - ") + QString::fromStdString(s.project_name).trimmed());
-        writer.setCreator(QStringLiteral("Lodrex ") + QString::fromLatin1(kProgramVersion));
+        set_up_pdf(writer, s);
         PagePrinter pages(writer);
         if (!pages.begin() || !draw_report(pages, s, table, stamp))
             return {(eng ? QStringLiteral("The report could not be drawn into \"%1\".")
@@ -70,6 +87,25 @@ ReportError write_report_pdf(const QString& path, const DesignState& s, const Sp
                      : QStringLiteral("Rapporten kunne ikke lagres som \"%1\": %2"))
                     .arg(path, file.errorString())};
     return {};
+}
+
+QByteArray reports_pdf(const std::vector<ReportDesign>& designs, const ReportStamp& stamp) {
+    if (designs.empty()) return {};
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        set_up_pdf(writer, *designs.front().state);
+        PagePrinter pages(writer);
+        if (!pages.begin()) return {};
+        NextReportTarget next(pages);
+        for (std::size_t i = 0; i < designs.size(); ++i) {
+            ReportTarget& target = i + 1 < designs.size() ? static_cast<ReportTarget&>(next) : pages;
+            if (!draw_report(target, *designs[i].state, *designs[i].table, stamp)) return {};
+        }
+    }
+    return pdf;
 }
 
 ReportError print_report_pages(QPrinter& printer, const DesignState& s, const SpacingTable& table,

@@ -6,7 +6,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
+#include <QByteArray>
 #include <memory>
+#include <vector>
 
 #include "geometry/spacing_table.h"
 #include "model/design_state.h"
@@ -48,6 +50,16 @@ struct ReportError {
 // beside the target and renamed into place, so a failure leaves an existing file as it was.
 ReportError write_report_pdf(const QString& path, const DesignState& s, const SpacingTable& table,
                              const ReportStamp& stamp);
+
+// One design of a PDF with several reports.
+struct ReportDesign {
+    const DesignState* state;
+    const SpacingTable* table;
+};
+
+// The reports of the designs one after the other, each on its own kReportPages pages, as the
+// bytes of one PDF (A4, as write_report_pdf). Empty when a page could not be drawn.
+QByteArray reports_pdf(const std::vector<ReportDesign>& designs, const ReportStamp& stamp);
 
 // The report on a printer chosen and set up by the caller (paper and orientation as left there).
 ReportError print_report_pages(QPrinter& printer, const DesignState& s, const SpacingTable& table,

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
 #include "files/recent_files.h"
 
@@ -16,40 +16,52 @@ namespace lodrex {
 
 namespace {
 
-// `lodrex --screenshot OUT.png [FILE]`: the window after start-up (and opening FILE), written
-// to a PNG without showing anything on screen; the user's recent files are left alone.
-int screenshot(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: lodrex --screenshot OUT.png [FILE.lodrex]\n");
-        return 2;
+// Qt ends the program with abort() when it cannot start (no display to connect to, no platform
+// plugin); say why and end with the exit status of a command that could not run instead.
+void fatal_without_core(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "lodrex: the window could not be started\n");
+        std::fflush(stderr);
+        std::_Exit(2);
     }
-    const QString out = QString::fromLocal8Bit(argv[2]);
+}
+
+int app_argc = 1;
+char app_name[] = "lodrex";
+char* app_argv[] = {app_name, nullptr};
+
+}  // namespace
+
+int run_screenshot(const std::string& out, const std::string& file) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(fatal_without_core);
+    QApplication app(app_argc, app_argv);
+    qInstallMessageHandler(nullptr);
     MemorySettingsStore store;
     MainWindow window;
     install_file_commands(window, store);
     window.start();
-    if (argc > 3 && !open_file_at_start(window, argv[3])) return 2;
+    if (!file.empty() && !open_file_at_start(window, file)) return 2;
     // Lay the window out as on screen, then draw once more at the final sizes.
     window.show();
     QApplication::processEvents();
     window.recalculate();
     QApplication::processEvents();
-    if (!window.grab().save(out)) {
-        std::fprintf(stderr, "lodrex: could not write %s\n", argv[2]);
+    if (!window.grab().save(QFile::decodeName(QByteArray::fromStdString(out)))) {
+        std::fprintf(stderr, "lodrex: could not write %s\n", out.c_str());
         return 2;
     }
     return 0;
 }
 
-}  // namespace
-
-int run_gui(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--screenshot") == 0) return screenshot(argc, argv);
-    QApplication app(argc, argv);
+int run_window(const std::string& file_arg) {
+    qInstallMessageHandler(fatal_without_core);
+    QApplication app(app_argc, app_argv);
+    qInstallMessageHandler(nullptr);
     // A project file named on the command line, taken before the current folder changes.
-    const QString file = argc > 1 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() : QString();
+    const QString file =
+        file_arg.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(file_arg.c_str())).absoluteFilePath();
     // The file dialogs start in the program's folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     QtSettingsStore store;  // outlives the window's file commands

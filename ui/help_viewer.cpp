@@ -221,7 +221,8 @@ QPointer<HelpViewer>& open_viewer() {
 std::string find_help_file(const std::string& program_dir) {
     const QDir dir(qs(program_dir));
     for (const QString& candidate : {dir.filePath(QString::fromLatin1(kHelpFileName)),
-                                     dir.filePath(QStringLiteral("../share/lodrex/") + kHelpFileName)}) {
+                                     dir.filePath(QStringLiteral("../share/lodrex/") + kHelpFileName),
+                                     dir.filePath(QStringLiteral("../../share/lodrex/") + kHelpFileName)}) {
         if (QFileInfo(candidate).isFile()) return QDir::cleanPath(candidate).toStdString();
     }
     return {};

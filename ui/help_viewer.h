@@ -11,7 +11,7 @@ namespace lodrex {
 inline constexpr const char* kHelpFileName = "Help_Lodrex.chm";
 
 // Where the help file is: beside the program first, then in ../share/lodrex (an installed
-// program); empty when neither folder has it.
+// program) or ../../share/lodrex (the window program in libexec/lodrex); empty when none has it.
 std::string find_help_file(const std::string& program_dir);
 std::string find_help_file();  // for the running program
 

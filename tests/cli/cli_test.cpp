@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "cli/calc_json.h"
 #include "cli/calc_run.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "command_fixture.h"
 #include "files/project_file.h"
@@ -153,7 +155,6 @@ TEST_F(Cli, BadFilesGiveExitTwoAndNothingOnStandardOutput) {
     }
     EXPECT_EQ(run(calc_command, {}).code, 2);
     EXPECT_EQ(run(calc_command, {"a", "--xml"}).code, 2);
-    EXPECT_EQ(run(report_command, {"a", "-o", "b.pdf"}).code, 2);
 }
 
 // The verdicts on hand-made results: a splitting ratio without a value is no pass, and the
@@ -178,6 +179,127 @@ TEST(Checks, VerdictsAndExitCodes) {
     EXPECT_EQ(calc_exit_code(run), 1);
     run.outcome = RecalcOutcome::zero_dimension;
     EXPECT_EQ(calc_exit_code(run), 2);
+}
+
+// The parser: what each command line reaches, through fake window and report commands.
+struct Parsed {
+    int code;
+    std::string out, err;
+    std::optional<ReportRequest> report;
+    std::optional<WindowRequest> window;
+};
+
+Parsed parse(const Args& args) {
+    Parsed p;
+    QtCommands qt;
+    qt.report = [&](const ReportRequest& r, std::ostream&, std::ostream&) {
+        p.report = r;
+        return 0;
+    };
+    qt.window = [&](const WindowRequest& w, std::ostream&, std::ostream&) {
+        p.window = w;
+        return 0;
+    };
+    std::ostringstream out, err;
+    p.code = run_command_line(args, out, err, qt);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+TEST(CommandLine, EveryCommandHasHelpAndTheVersionNeedsNoWindow) {
+    struct Case {
+        Args args;
+        const char* usage;
+    };
+    const Case cases[] = {
+        {{"--help"}, "lodrex calc FILE... [--json|--csv]"},
+        {{"-h"}, "lodrex report FILE... -o OUT.pdf"},
+        {{"calc", "--help"}, "Usage: lodrex calc [OPTIONS] FILE..."},
+        {{"calc", "x.lodrex", "-h"}, "--csv"},
+        {{"new", "--help"}, "connector_index"},
+        {{"new", "-h"}, "-o,--output FILE"},
+        {{"report", "--help"}, "-o,--output OUT.pdf"},
+        {{"suggest", "--help"}, "-n,--top N"},
+    };
+    for (const auto& c : cases) {
+        const auto p = parse(c.args);
+        EXPECT_EQ(p.code, 0) << c.args[0];
+        EXPECT_NE(p.out.find(c.usage), std::string::npos) << c.usage << "\n" << p.out;
+        EXPECT_TRUE(p.err.empty()) << p.err;
+        EXPECT_FALSE(p.window || p.report);
+    }
+    for (const char* flag : {"-V", "--version"}) {
+        const auto p = parse({flag});
+        EXPECT_EQ(p.code, 0);
+        EXPECT_EQ(p.out, std::string("lodrex ") + kProgramVersion + "\n");
+        EXPECT_FALSE(p.window);
+    }
+}
+
+TEST(CommandLine, WrongArgumentsPrintTheMessageAndTheUsageAndGiveTwo) {
+    struct Case {
+        Args args;
+        const char* message;
+        const char* usage;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "--frobnicate", "Usage: lodrex"},
+        {{"a.lodrex", "b.lodrex"}, "b.lodrex", "Usage: lodrex"},
+        {{"calc"}, "FILE is required", "Usage: lodrex calc"},
+        {{"calc", "a", "--xml"}, "--xml", "Usage: lodrex calc"},
+        {{"calc", "a", "--json", "--csv"}, "excludes", "Usage: lodrex calc"},
+        {{"new", "bolt_index=1"}, "--output is required", "Usage: lodrex new"},
+        {{"new", "-o"}, "-o", "Usage: lodrex new"},
+        {{"report", "a.lodrex"}, "--output is required", "Usage: lodrex report"},
+        {{"report", "-o", "x.pdf"}, "FILE is required", "Usage: lodrex report"},
+        {{"report", "a", "-o", "x.pdf", "--open"}, "--open", "Usage: lodrex report"},
+        {{"suggest", "a", "b"}, "b", "Usage: lodrex suggest"},
+        {{"suggest", "a", "--top", "0"}, "--top", "Usage: lodrex suggest"},
+        {{"suggest", "a", "-n", "many"}, "many", "Usage: lodrex suggest"},
+        {{"calc", "a", "--screenshot", "x.png"}, "--screenshot", "Usage: lodrex calc"},
+    };
+    for (const auto& c : cases) {
+        const auto p = parse(c.args);
+        EXPECT_EQ(p.code, 2) << c.message;
+        EXPECT_TRUE(p.out.empty()) << p.out;
+        EXPECT_NE(p.err.find(c.message), std::string::npos) << c.message << "\n" << p.err;
+        EXPECT_NE(p.err.find(c.usage), std::string::npos) << c.usage << "\n" << p.err;
+        EXPECT_FALSE(p.window || p.report) << c.message;
+    }
+}
+
+TEST(CommandLine, LongAndShortOptionsReachTheSameCommand) {
+    for (const char* o : {"-o", "--output"}) {
+        const auto p = parse({"report", "a.lodrex", "b.lodrex", o, "out.pdf"});
+        ASSERT_TRUE(p.report) << o << p.err;
+        EXPECT_EQ(p.report->inputs, (std::vector<std::string>{"a.lodrex", "b.lodrex"}));
+        EXPECT_EQ(p.report->output, "out.pdf");
+    }
+    EXPECT_EQ(parse({"report", "--output=o.pdf", "a"}).report->output, "o.pdf");
+    for (const char* s : {"-s", "--screenshot"}) {
+        const auto p = parse({s, "w.png", "p.lodrex"});
+        ASSERT_TRUE(p.window) << s;
+        EXPECT_EQ(p.window->screenshot, "w.png");
+        EXPECT_EQ(p.window->file, "p.lodrex");
+    }
+    const auto window = parse({});
+    ASSERT_TRUE(window.window);
+    EXPECT_TRUE(window.window->file.empty());
+    EXPECT_FALSE(window.window->screenshot);
+    // A file name that starts with a dash after --.
+    EXPECT_EQ(parse({"--", "-odd.lodrex"}).window->file, "-odd.lodrex");
+}
+
+TEST_F(Cli, ShortOptionsOfTheQtFreeCommands) {
+    made({"bolt_count_index=1"});
+    const std::string file = (dir / "p.lodrex").string();
+    EXPECT_EQ(run(calc_command, {"-j", file}).out, run(calc_command, {file, "--json"}).out);
+    EXPECT_EQ(run(calc_command, {"-c", file}).out, run(calc_command, {file, "--csv"}).out);
+    EXPECT_EQ(run(suggest_command, {file, "-j", "-n", "2"}).out, run(suggest_command, {"--top", "2", "--json", file}).out);
+    Args args = {"--output", (dir / "q.lodrex").string(), "bolt_count_index=1"};
+    EXPECT_EQ(run(new_command, args).code, 0);
+    EXPECT_TRUE(fs::exists(dir / "q.lodrex"));
 }
 
 TEST(Usage, NamesEveryField) {

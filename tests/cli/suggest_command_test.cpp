@@ -7,7 +7,7 @@
 
 #include "cli/commands.h"
 #include "command_fixture.h"
-#include "cli/suggest_command.h"
+#include "cli/commands.h"
 
 namespace lodrex {
 namespace {

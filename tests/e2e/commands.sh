@@ -12,10 +12,35 @@ check() { if ! eval "$1"; then echo "FAIL: $2"; fail=1; fi; }
 
 help="$("$lodrex" --help)"
 check '[ $? = 0 ]' "--help exit"
-for word in "lodrex calc FILE [--json]" "lodrex new -o FILE" "lodrex report FILE -o OUT.pdf" "--version"; do
+for word in "lodrex calc FILE... [--json|--csv]" "lodrex new -o FILE" "lodrex report FILE... -o OUT.pdf" "--version"; do
   check 'grep -qF -- "$word" <<<"$help"' "--help lacks $word"
 done
 check '[ "$("$lodrex" --version)" = "lodrex 1.1.0" ]' "--version"
+
+# Every command answers --help; a wrong option gives its usage and 2; nothing needs a display.
+for cmd in calc new report suggest; do
+  out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lodrex" $cmd --help 2>&1)"
+  check '[ $? = 0 ] && grep -q "Usage: lodrex $cmd" <<<"$out"' "$cmd --help"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lodrex" $cmd --no-such-option >"$tmp/out" 2>"$tmp/err"
+  check '[ $? = 2 ] && [ ! -s "$tmp/out" ] && grep -q "Usage: lodrex $cmd" "$tmp/err"' "$cmd with an unknown option"
+done
+for args in "-V" "--version" "-h" "--no-such-option" "a b"; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lodrex" $args >/dev/null 2>&1
+  code=$?
+  check '[ $code = 0 ] || [ $code = 2 ]' "lodrex $args without a display: exit $code"
+done
+# Without a display the window says so and exits 2 (Qt would abort).
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$lodrex" >/dev/null 2>"$tmp/err"
+code=$?
+check '[ $code = 2 ] && grep -q "could not be started" "$tmp/err"' "window without a display: exit $code"
+
+# The command line itself does not load Qt; the window program beside it does.
+if command -v ldd >/dev/null; then
+  check '! ldd "$lodrex" | grep -q libQt' "lodrex links Qt"
+  check 'ldd "$(dirname "$lodrex")/lodrex-gui" | grep -q libQt6Widgets' "lodrex-gui without Qt Widgets"
+fi
+LD_DEBUG=libs "$lodrex" calc "$src/examples/glulam.lodrex" >/dev/null 2>"$tmp/libs"
+check '! grep -q "libQt" "$tmp/libs"' "calc loads a Qt library"
 
 "$lodrex" report "$tmp/none.lodrex" -o "$tmp/x.pdf" >"$tmp/out" 2>"$tmp/err"
 check '[ $? = 2 ] && grep -q "Cannot find file" "$tmp/err" && [ ! -s "$tmp/out" ] && [ ! -e "$tmp/x.pdf" ]' \

@@ -49,6 +49,19 @@ for h in "5.0 Min. avstand mellom bolter, d = 16 mm" "6.0 Min. avstand mellom bu
   check 'grep -qF -- "$h" <<<"$p2"' "connector page 2 lacks: $h"
 done
 
+# Several projects in one PDF, two pages each, in the order given, with --output as well as -o.
+"$lodrex" report "$tmp/single.lodrex" "$tmp/conn.lodrex" "$tmp/single.lodrex" --output "$tmp/three.pdf" 2>"$tmp/err"
+check '[ $? = 0 ]' "report of three projects: $(cat "$tmp/err")"
+check '[ "$(pdftotext "$tmp/three.pdf" - | tr -cd "\f" | wc -c)" = 6 ]' "three projects give six pages"
+check 'grep -qF "Hall B, roof truss node K4" <<<"$(page "$tmp/three.pdf" 1)"' "first project on page 1"
+check 'grep -qF "5.0 Location of bolts" <<<"$(page "$tmp/three.pdf" 2)"' "first project's page 2 on page 2"
+check 'grep -qF "1.0 Generelle data" <<<"$(page "$tmp/three.pdf" 3)"' "second project on page 3"
+check 'grep -qF "6.0 Min. avstand mellom bulldog" <<<"$(page "$tmp/three.pdf" 4)"' "second project's page 2 on page 4"
+check 'grep -qF "1.0 General data" <<<"$(page "$tmp/three.pdf" 5)"' "third project on page 5"
+# One bad file among them: nothing is written.
+"$lodrex" report "$tmp/single.lodrex" "$tmp/missing.lodrex" -o "$tmp/partial.pdf" 2>"$tmp/err"
+check '[ $? = 2 ] && grep -q "missing.lodrex" "$tmp/err" && [ ! -e "$tmp/partial.pdf" ]' "a missing file among several"
+
 # Refusals: exit 2 with a message, nothing written.
 "$lodrex" report "$tmp/missing.lodrex" -o "$tmp/m.pdf" 2>"$tmp/err"
 check '[ $? = 2 ] && [ -s "$tmp/err" ] && [ ! -e "$tmp/m.pdf" ]' "missing project file"
@@ -61,7 +74,7 @@ mkdir "$tmp/old.pdf.d"
 "$lodrex" report "$tmp/single.lodrex" -o "$tmp/old.pdf.d" 2>"$tmp/err"
 check '[ $? = 2 ] && [ -d "$tmp/old.pdf.d" ]' "a folder as output"
 "$lodrex" report "$tmp/single.lodrex" 2>"$tmp/err"
-check '[ $? = 2 ] && grep -q "usage" "$tmp/err"' "missing -o"
+check '[ $? = 2 ] && grep -qi "usage" "$tmp/err"' "missing -o"
 "$lodrex" new -o "$tmp/refused.lodrex" language=Eng with_connectors=true bolts_only=false connector_index=0 bolt_index=6 >/dev/null 2>&1
 "$lodrex" report "$tmp/refused.lodrex" -o "$tmp/r.pdf" 2>"$tmp/err"
 check '[ $? = 2 ] && grep -q "larger connector" "$tmp/err" && [ ! -e "$tmp/r.pdf" ]' "refused combination"

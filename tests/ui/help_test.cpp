@@ -163,6 +163,10 @@ TEST(FindHelpFile, BesideTheProgramFirstThenInTheSharedFolder) {
     EXPECT_EQ(find_help_file(bin), "");
     touch("share/lodrex/Help_Lodrex.chm");
     EXPECT_EQ(find_help_file(bin), dir.filePath("share/lodrex/Help_Lodrex.chm").toStdString());
+    // The window program installed in libexec/lodrex finds the same file.
+    ASSERT_TRUE(dir.mkpath("libexec/lodrex"));
+    EXPECT_EQ(find_help_file(dir.filePath("libexec/lodrex").toStdString()),
+              dir.filePath("share/lodrex/Help_Lodrex.chm").toStdString());
     touch("bin/Help_Lodrex.chm");
     EXPECT_EQ(find_help_file(bin), dir.filePath("bin/Help_Lodrex.chm").toStdString());
 }

@@ -1,0 +1,65 @@
+#include "cli/pdf/report_command.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "cli/calc_run.h"
+#include "cli/output_file.h"
+#include "render/page_printer.h"
+
+namespace lodrex {
+namespace {
+
+// Fonts and the PDF writer need a GUI application; headless unless a platform is asked for.
+std::unique_ptr<QGuiApplication> ensure_gui_application() {
+    if (QCoreApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "lodrex";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int run_report(const ReportRequest& request, std::ostream& out, std::ostream& err) {
+    (void)out;
+    // Every file is read and calculated before anything is written.
+    std::deque<CalcRun> runs;
+    std::vector<ReportDesign> designs;
+    for (const std::string& input : request.inputs) {
+        CalcRun& run = runs.emplace_back();
+        if (const auto error = calculate_project_file(input, run)) {
+            err << "lodrex report: " << file_error_message(*error, "Eng", run.state.file_version) << "\n";
+            return 2;
+        }
+        // The window cannot print a design whose pass stopped early, and the results left from
+        // start-up would not be this file's.
+        if (run.outcome != RecalcOutcome::done) {
+            err << "lodrex report: " << input << ": " << outcome_message(run) << "\n";
+            return 2;
+        }
+        // The title block names the file as the window does after opening it: by its full path.
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(input, ec);
+        run.state.file_title = ec ? input : absolute.string();
+        designs.push_back({&run.state, &run.table});
+    }
+
+    const auto app = ensure_gui_application();
+    const QByteArray pdf = reports_pdf(designs, current_report_stamp());
+    if (pdf.isEmpty()) {
+        err << "lodrex report: the report could not be drawn; nothing was written\n";
+        return 2;
+    }
+    if (const auto error = write_output_file(request.output, std::string_view(pdf.constData(), pdf.size()))) {
+        err << "lodrex report: " << *error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace lodrex
