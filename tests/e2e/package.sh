@@ -23,7 +23,7 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/lodrex usr/share/applications/lodrex.desktop usr/share/mime/packages/lodrex.xml \
+for f in usr/bin/lodrex usr/libexec/lodrex/lodrex-gui usr/share/applications/lodrex.desktop usr/share/mime/packages/lodrex.xml \
          usr/share/icons/hicolor/scalable/apps/lodrex.svg; do
   [ -e "$root/$f" ] || { echo "missing from package: $f"; exit 1; }
 done
@@ -33,4 +33,7 @@ ls "$root/usr/share/lodrex/examples/"*.lodrex >/dev/null
 "$root/usr/bin/lodrex" --version | grep -q "$version"
 "$root/usr/bin/lodrex" calc "$root/usr/share/lodrex/examples/type1-truss-node.lodrex" --json \
   | python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["status"]=="ok", d'
+# The report runs in the window program, found from the installed lodrex.
+"$root/usr/bin/lodrex" report "$root/usr/share/lodrex/examples/type1-truss-node.lodrex" -o "$work/r.pdf"
+[ "$(head -c 5 "$work/r.pdf")" = "%PDF-" ]
 echo "package ok: $(basename "$deb")"
