@@ -53,6 +53,14 @@ void RecentFiles::move_to_head(int place) {
     store(list);
 }
 
+void RecentFiles::remove(const std::string& path) {
+    auto list = entries();
+    const auto kept = std::remove(list.begin(), list.end(), path);
+    if (kept == list.end()) return;
+    list.erase(kept, list.end());
+    store(list);
+}
+
 // Writes the places that hold an entry; a place beyond the list is emptied only if it held one.
 void RecentFiles::store(const std::vector<std::string>& list) {
     for (int place = 1; place <= kRecentFilesMax; ++place) {

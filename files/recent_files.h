@@ -57,6 +57,9 @@ public:
     // Entry `place` (1-based) moves to the head, the ones above it move down one place. A place
     // with no entry changes nothing.
     void move_to_head(int place);
+    // Takes every entry of that path off the list (a file that is gone or cannot be used, when the
+    // engineer asks for it); the entries below move up.
+    void remove(const std::string& path);
 
 private:
     void store(const std::vector<std::string>& list);

@@ -1,6 +1,7 @@
 #include "ui/file_commands.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -49,6 +50,82 @@ QString menu_text(const std::string& caption) {
     return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// A field of the project file as the window labels it: English, Norwegian.
+struct FieldLabel {
+    const char* field;
+    const char* eng;
+    const char* nor;
+};
+constexpr FieldLabel kFieldLabels[] = {
+    {"load_duration_class", "Load-duration class", "Lastvarighetsklasse"},
+    {"service_class", "Service class", "Klimaklasse"},
+    {"gamma_m", "Material factor \xCE\xB3M", "Materialfaktor \xCE\xB3M"},
+    {"bolt_index", "Bolt data", "Boltedata"},
+    {"connector_index", "Double-sided Tooth-plate Connector", "Tannet forbinder"},
+    {"bolt_count_index", "Number of bolts", "Antall bolter"},
+    {"member_kind", "Timber Class", "Trekvalitet"},
+    {"sawn_class_index", "Timber Class: Solid timber", "Trekvalitet: Trelast"},
+    {"sawn_dim_index_1", "Standard dimensions: member 1", "Standard dimensioner: stav 1"},
+    {"sawn_dim_index_2", "Standard dimensions: member 2", "Standard dimensioner: stav 2"},
+    {"glulam_class_index", "Timber Class: Laminated timber", "Trekvalitet: Laminert"},
+    {"glulam_dim_index_1", "Standard dimensions: member 1", "Standard dimensioner: stav 1"},
+    {"glulam_dim_index_2", "Standard dimensions: member 2", "Standard dimensioner: stav 2"},
+    {"b1", "b1", "b1"},
+    {"h1", "h1", "h1"},
+    {"b2", "b2", "b2"},
+    {"h2", "h2", "h2"},
+    {"load_p", "P", "P"},
+    {"alpha", "\xCE\xB1", "\xCE\xB1"},
+    {"connection_type", "Type of connection", "Type forbindelse"},
+    {"spacing_index", "Bolt distance", "Bolte avstand"},
+    {"he_manual_value", "he", "he"},
+};
+
+// A list position of the file (counted from 0) is told as the list's entry (counted from 1).
+bool is_list_position(const std::string& field) { return field.ends_with("_index"); }
+
+std::string entry_number(const std::string& position) {
+    try {
+        return std::to_string(std::stoi(position) + 1);
+    } catch (...) {
+        return position;
+    }
+}
+
+// A refusal of a field in the window's words: the field named as the window labels it, list
+// positions as entries of the list. Refusals of the file as a whole keep their own words.
+std::string window_file_error_message(const FileError& error, const std::string& language, const std::string& version) {
+    if (error.kind != FileErrorKind::refused || !error.refusal) return file_error_message(error, language, version);
+    const RecordRefusal& r = *error.refusal;
+    const auto label = std::find_if(std::begin(kFieldLabels), std::end(kFieldLabels),
+                                    [&](const FieldLabel& l) { return r.field == l.field; });
+    if (r.reason == RefusalReason::incompatible || r.reason == RefusalReason::too_short ||
+        label == std::end(kFieldLabels))
+        return file_error_message(error, language, version);
+    const bool eng = language == "Eng";
+    const std::string head = eng ? std::string("The project file cannot be opened: the field \"") + label->eng + "\" holds "
+                                 : std::string("Prosjektfilen kan ikke \xC3\xA5pnes: feltet \xC2\xAB") + label->nor +
+                                       "\xC2\xBB har ";
+    switch (r.reason) {
+        case RefusalReason::out_of_range:
+            if (is_list_position(r.field)) {
+                const auto dots = r.allowed.find("..");
+                const std::string count = dots == std::string::npos ? r.allowed : entry_number(r.allowed.substr(dots + 2));
+                return eng ? head + "entry " + entry_number(r.value) + ", the list has " + count + " entries."
+                           : head + "valg nr. " + entry_number(r.value) + ", listen har " + count + " valg.";
+            }
+            return eng ? head + r.value + ", allowed is " + r.allowed + "."
+                       : head + "verdien " + r.value + ", tillatt er " + r.allowed + ".";
+        case RefusalReason::not_finite:
+            return eng ? head + r.value + ", which is not a number." : head + "verdien " + r.value + ", som ikke er et tall.";
+        case RefusalReason::unknown_member_kind:
+            return eng ? head + "\"" + r.value + "\", allowed is Solid timber / Laminated timber."
+                       : head + "verdien \"" + r.value + "\", tillatt er Trelast / Laminert.";
+        default:
+            return file_error_message(error, language, version);
+    }
+}
+
 }  // namespace
 
 FileDialog set_file_dialog(FileDialog dialog) { return std::exchange(dialog_seam(), std::move(dialog)); }
@@ -62,7 +139,7 @@ FileCommands::FileCommands(MainWindow& window, SettingsStore& store)
 }
 
 bool FileCommands::eng() const { return w_.state().language == "Eng"; }
-std::string FileCommands::caption() const { return w_.windowTitle().toStdString(); }
+std::string FileCommands::caption() const { return w_.project_caption(); }
 std::string FileCommands::project_caption(const std::string& path) const {
     return w_.caption_prefix + "  :  " + path;
 }
@@ -111,6 +188,7 @@ bool FileCommands::open_chosen(const std::string& path) {
         report_read_error(*read.error);
         return false;
     }
+    if (!may_discard_design()) return false;
     apply_file(path, read.record);
     last_folder = folder_of(path);
     recent_.add_opened(path);
@@ -118,6 +196,9 @@ bool FileCommands::open_chosen(const std::string& path) {
     return true;
 }
 
+// A recent file is read and checked first: one that is gone, cannot be read or is refused is
+// named, may be taken off the list, and leaves the design, the file, the caption and the list's
+// order as they were.
 void FileCommands::open_recent(int place) {
     previous_caption = caption();
     if (place < 1 || place > 4) return;
@@ -127,14 +208,12 @@ void FileCommands::open_recent(int place) {
     if (path.empty()) return;
 
     auto read = read_project_file(path);
-    const bool missing = !read.ok() && read.error->kind == FileErrorKind::not_found;
-    if (!read.ok() && !missing) {
-        report_read_error(*read.error);
+    if (!read.ok()) {
+        offer_removal(path, *read.error);
         return;
     }
-    DesignState& s = w_.state();
-    if (path != s.file_title) {
-        s.file_title = path;
+    if (!may_discard_design()) return;
+    if (path != w_.state().file_title) {
         const auto list = recent_.entries();
         // The item shows the stored entry unless another run of the program changed the list.
         if (place <= static_cast<int>(list.size()) && list[static_cast<std::size_t>(place - 1)] == path)
@@ -144,9 +223,37 @@ void FileCommands::open_recent(int place) {
         build_recent_menu();
     }
     w_.controls().txtprosjekt->setFocus();
-    // A file that has gone: its path becomes the project's (a Save writes it anew); no message.
-    if (missing) w_.set_project_caption();
-    else apply_file(path, read.record);
+    apply_file(path, read.record);
+}
+
+void FileCommands::offer_removal(const std::string& path, const FileError& error) {
+    const DesignState& s = w_.state();
+    const Question q{window_file_error_message(error, s.language, s.file_version) + "\n\n" +
+                         (eng() ? "Remove it from the list of recent files?" : "Fjerne den fra listen over siste filer?"),
+                     eng() ? "Open file" : "\xC3\x85pne fil",
+                     eng() ? std::vector<std::string>{"Remove", "Keep"} : std::vector<std::string>{"Fjern", "Behold"}};
+    if (ask_question(&w_, q) != 0) return;
+    recent_.remove(path);
+    build_recent_menu();
+}
+
+bool FileCommands::may_discard_design() {
+    if (!w_.has_unsaved_changes()) return true;
+    const Question q{eng() ? "The project has changes that are not saved.\nSave them first?"
+                           : "Prosjektet har endringer som ikke er lagret.\nVil du lagre dem f\xC3\xB8rst?",
+                     kProgramTitle,
+                     eng() ? std::vector<std::string>{"Save", "Discard", "Cancel"}
+                           : std::vector<std::string>{"Lagre", "Forkast", "Avbryt"}};
+    switch (ask_question(&w_, q)) {
+        case 0: return save();
+        case 1: return true;
+        default: return false;
+    }
+}
+
+void FileCommands::new_project() {
+    if (!may_discard_design()) return;
+    w_.new_project();
 }
 
 void FileCommands::apply_file(const std::string& path, const ProjectRecord& record) {
@@ -156,11 +263,12 @@ void FileCommands::apply_file(const std::string& path, const ProjectRecord& reco
     w_.set_project_caption();
     w_.show_inputs();
     w_.recalculate();  // the file's language, every result; clears loading
+    w_.mark_saved();
 }
 
 void FileCommands::report_read_error(const FileError& error) {
     const DesignState& s = w_.state();
-    const std::string text = file_error_message(error, s.language, s.file_version);
+    const std::string text = window_file_error_message(error, s.language, s.file_version);
     if (error.kind == FileErrorKind::refused && error.refusal &&
         error.refusal->reason == RefusalReason::incompatible)
         show_message(&w_, text, MessageIcon::none, "");
@@ -168,40 +276,40 @@ void FileCommands::report_read_error(const FileError& error) {
         show_message(&w_, text, MessageIcon::exclamation);
 }
 
-void FileCommands::save() {
+bool FileCommands::save() {
     previous_caption = caption();
     const std::string& title = w_.state().file_title;
-    if (title == "New File" || title == "Ny Fil") {
-        save_as();
-        return;
-    }
-    write_to(title);
+    if (title == "New File" || title == "Ny Fil") return save_as();
+    if (!write_to(title)) return false;
+    w_.mark_saved();
+    return true;
 }
 
-void FileCommands::save_as() {
+bool FileCommands::save_as() {
     previous_caption = caption();
     std::string chosen =
         ask({.kind = FileDialogRequest::Kind::save, .title = "Save As", .confirm_overwrite = true});
     if (chosen.empty()) {
         show_message(&w_, eng() ? "Cancel were pressed" : "Avbryt ble trykket", MessageIcon::information,
                      eng() ? "Save As file" : "Lagre som fil");
-        return;
+        return false;
     }
-    if (fs::path(chosen).filename() == kFilePattern) return;
+    if (fs::path(chosen).filename() == kFilePattern) return false;
     if (!fs::path(chosen).has_extension()) chosen += std::string(".") + kFileExtension;
     // A project that could not be written keeps its old name, caption and list.
-    if (!write_to(chosen)) return;
+    if (!write_to(chosen)) return false;
     w_.state().file_title = chosen;
+    w_.mark_saved();
     w_.set_project_caption();
     last_folder = folder_of(chosen);
     recent_.add_saved(chosen);
     build_recent_menu();
+    return true;
 }
 
 bool FileCommands::write_to(const std::string& path) {
     const DesignState& s = w_.state();
-    const ProjectRecord record = fill_project_record(s, w_.controls().txtprosjekt->text().toStdString(),
-                                                     w_.controls().txtid->text().toStdString());
+    const ProjectRecord record = w_.current_record();
     const auto error = write_project_file(path, record);
     if (!error) return true;
     if (!name_is_valid(path)) show_message(&w_, " cancel was pressed", MessageIcon::none);
@@ -214,14 +322,15 @@ bool FileCommands::write_to(const std::string& path) {
 
 void FileCommands::build_recent_menu() {
     const auto list = recent_.entries();
-    if (list.empty()) return;
-    if (items_[0]) items_[0]->setVisible(true);
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    if (items_[0]) items_[0]->setVisible(!list.empty());
+    for (std::size_t i = 0; i + 1 < items_.size(); ++i) {
         QAction* item = items_[i + 1];
         if (!item) continue;
-        item->setText(menu_text(recent_file_caption(static_cast<int>(i) + 1, list[i])));
-        item->setData(QString::fromStdString(list[i]));
-        item->setVisible(true);
+        const bool shown = i < list.size();
+        // An entry taken off the list leaves no item behind.
+        item->setText(shown ? menu_text(recent_file_caption(static_cast<int>(i) + 1, list[i])) : QString());
+        item->setData(shown ? QString::fromStdString(list[i]) : QString());
+        item->setVisible(shown);
     }
 }
 
@@ -233,6 +342,7 @@ FileCommands* install_file_commands(MainWindow& window, SettingsStore& store) {
         QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
         QObject::connect(a, &QAction::triggered, &window, handler);
     };
+    rewire(QStringLiteral("mnunew"), [commands] { commands->new_project(); });
     rewire(QStringLiteral("mnuFileItem_1"), [commands] { commands->open(); });
     rewire(QStringLiteral("mnuFileItem_2"), [commands] { commands->save(); });
     rewire(QStringLiteral("mnuFileItem_3"), [commands] { commands->save_as(); });

@@ -47,13 +47,21 @@ public:
     // Owned by the window (its QObject child). The store must outlive it.
     FileCommands(MainWindow& window, SettingsStore& store);
 
+    // A new, unnamed project (after asking about unsaved changes).
+    void new_project();
     void open();
-    void save();
-    void save_as();
+    // True when the project was written.
+    bool save();
+    bool save_as();
     // The click on recent-file item `place` (1 to 4).
     void open_recent(int place);
     // Opens the file as if it had been chosen in the open dialog (a file named at start-up).
     bool open_path(const std::string& path);
+
+    // May the design on screen give way to another (close, New, Open, a recent file)? Without
+    // unsaved changes, yes. Otherwise the engineer is asked Save / Discard / Cancel in the window's
+    // language: Save answers whether the project was written, Discard yes, Cancel no.
+    bool may_discard_design();
     // Shows the stored list in the recent-file items: "1. path" and so on, newest first.
     void build_recent_menu();
 
@@ -65,6 +73,7 @@ public:
 private:
     std::string ask(FileDialogRequest request);
     bool open_chosen(const std::string& path);
+    void offer_removal(const std::string& path, const FileError& error);
     void apply_file(const std::string& path, const ProjectRecord& record);
     bool write_to(const std::string& path);
     void report_read_error(const FileError& error);

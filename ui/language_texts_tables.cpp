@@ -20,6 +20,7 @@ constexpr CaptionRow kMainWindow[] = {
     {"mnuhelp", "Help", "Hjelp"},
     {"mnucontents", "Contents", "Innhold"},
     {"mnuabout", kProgramTitle, kProgramTitle},
+    {"mnunew", "New", "Ny"},
     {"mnuFileItem_1", "Open", "Åpne"},
     {"mnuFileItem_2", "Save", "Lagre"},
     {"mnuFileItem_3", "Save as", "Lagre som"},

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,12 +12,14 @@
 #include <QScreen>
 #include <cmath>
 
+#include "files/record_state.h"
 #include "geometry/drawings.h"
 #include "model/parse_number.h"
 #include "model/tables.h"
 #include "render/image_export.h"
 #include "render/painter_surface.h"
 #include "render/picture_box.h"
+#include "ui/file_commands.h"
 #include "ui/language_texts.h"
 #include "ui/messages.h"
 
@@ -51,7 +54,7 @@ void MainWindow::start() {
     s_.file_version = kProgramVersion;
     if (const QScreen* screen = this->screen()) move(screen->geometry().left() + (screen->geometry().width() - width()) / 2, 0);
     s_.language = "Nor";
-    setWindowTitle(QString::fromUtf8(kProgramTitle) + QStringLiteral("  :  ") + QStringLiteral(" Ny fil"));
+    caption_ = std::string(kProgramTitle) + "  :  " + " Ny fil";
     s_.loading = true;
     apply_new_project_defaults(s_);
     show_inputs();
@@ -66,10 +69,54 @@ void MainWindow::start() {
     recalculate();
     c_.txtprosjekt->setFocus();
     s_.loading = false;
+    mark_saved();
 }
 
 void MainWindow::set_project_caption() {
-    setWindowTitle(QString::fromStdString(caption_prefix + "  :  " + s_.file_title));
+    caption_ = caption_prefix + "  :  " + s_.file_title;
+    show_caption();
+}
+
+void MainWindow::show_caption() {
+    setWindowTitle(QString::fromStdString(caption_ + (has_unsaved_changes() ? " *" : "")));
+}
+
+namespace {
+// The language is a way of reading the design, not part of it: switching it is no change to save.
+ProjectRecord without_language(ProjectRecord r) {
+    r.language.clear();
+    r.load_duration_text.clear();
+    return r;
+}
+}  // namespace
+
+ProjectRecord MainWindow::current_record() const {
+    return fill_project_record(s_, c_.txtprosjekt->text().toStdString(), c_.txtid->text().toStdString());
+}
+
+bool MainWindow::has_unsaved_changes() const { return without_language(current_record()) != saved_; }
+
+void MainWindow::mark_saved() {
+    saved_ = without_language(current_record());
+    show_caption();
+}
+
+void MainWindow::new_project() {
+    s_.loading = true;
+    apply_new_project_defaults(s_);  // the texts of a new project in the current language
+    show_inputs();
+    set_project_caption();
+    recalculate();  // clears loading
+    mark_saved();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    auto* files = findChild<FileCommands*>(QStringLiteral("file_commands"), Qt::FindDirectChildrenOnly);
+    if (files && !files->may_discard_design()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 std::string MainWindow::fmt(double value, const char* pattern) const {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <string>
 
+#include "files/project_record.h"
 #include "geometry/spacing_table.h"
 #include "model/design_state.h"
 #include "ui/main_window_controls.h"
@@ -41,9 +42,26 @@ public:
     std::string caption_prefix;
     // The caption of a new or opened project: caption_prefix + "  :  " + file_title.
     void set_project_caption();
+    // The caption as the file commands set it, without the unsaved-changes mark.
+    const std::string& project_caption() const { return caption_; }
+
+    // What would be saved now: the design with the project texts as they stand in their boxes.
+    ProjectRecord current_record() const;
+    // Unsaved changes: what is on screen differs from what was last opened, saved or started
+    // anew. The one place this is decided; the caption shows it with a trailing " *".
+    bool has_unsaved_changes() const;
+    // What is on screen is from now on what the file holds (after opening, saving, New).
+    void mark_saved();
+    // A new, unnamed project with the defaults, in the current language (File > New).
+    void new_project();
+
+    // The overall verdict line of the results area as it reads now (empty before any pass).
+    QString verdict_text() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing with unsaved changes asks first; Cancel or a failed save keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Input handlers (main_window_inputs.cpp).
@@ -75,7 +93,7 @@ private:
     void box_lost_focus(QLineEdit* box);
     void accept_number(QLineEdit* box);
     void accept_manual_he();
-    void refuse(QLineEdit* box, const std::string& message);
+    void refuse(QLineEdit* box, const std::string& message, const std::string& kept);
     bool move_on_enter(QLineEdit* box);
 
     // Display (main_window_display.cpp).
@@ -86,6 +104,8 @@ private:
     void show_drawings();
     void show_check_tables();
     void show_splitting_ratio();
+    void show_verdict(bool complete);
+    void show_caption();
     std::string fmt(double value, const char* pattern) const;
 
     // Menus (main_window_menu.cpp).
@@ -98,6 +118,9 @@ private:
     MainControls c_;
     bool decimal_comma_ = false;
     bool refocusing_ = false;  // our own focus move back to a refused box
+    bool results_complete_ = false;  // the results on screen are those of the design entered
+    std::string caption_;      // the window caption without the unsaved-changes mark
+    ProjectRecord saved_;      // what was last opened, saved or started anew (language left out)
 };
 
 }  // namespace lodrex

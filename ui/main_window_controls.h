@@ -128,6 +128,7 @@ struct MainControls {
     QLabel* Lbl_Rd_bulldog_kontroll = nullptr;
     QLabel* Lbl_lik = nullptr;
     QLabel* Lbl_uf = nullptr;
+    QLabel* Lbl_verdict = nullptr;  // the overall verdict: every check passes, or which fail
     QPushButton* Cmd_detail = nullptr;
     QPushButton* Cmd_suggest = nullptr;  // the design assistant
 
@@ -161,6 +162,7 @@ struct MainControls {
 
     // Menus.
     QMenu* mnufile = nullptr;
+    QAction* mnunew = nullptr;  // a new, unnamed project
     std::array<QAction*, 3> mnuFileItem{};  // items 1..3 at positions 0..2
     QAction* mnuexportpdf = nullptr;
     QAction* mnusuggest = nullptr;

@@ -11,6 +11,7 @@
 
 #include "calc/recalculate.h"
 #include "calc/splitting.h"
+#include "calc/verdict.h"
 #include "geometry/check_tables.h"
 #include "geometry/drawings.h"
 #include "model/parse_number.h"
@@ -19,6 +20,7 @@
 #include "render/picture_box.h"
 #include "surface/picture.h"
 #include "ui/language_texts.h"
+#include "ui/language_texts_tables.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 
@@ -29,12 +31,17 @@ namespace {
 void set_text(QLabel* l, const std::string& text) { l->setText(QString::fromStdString(text)); }
 void set_text(QLineEdit* l, const std::string& text) { l->setText(QString::fromStdString(text)); }
 
+// Text colour of an enabled control; a disabled one keeps the grey of its style.
+void text_colour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
 // A ratio: bold, green when it is at most 1, red above.
 void show_ratio(QLabel* l, const std::string& text, bool passes) {
     set_text(l, text);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, to_qcolor(passes ? kGreen : kRed));
-    l->setPalette(p);
+    text_colour(l, to_qcolor(passes ? kGreen : kRed));
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -42,9 +49,43 @@ void show_ratio(QLabel* l, const std::string& text, bool passes) {
 
 void paint_list(QComboBox* list, Colour colour) {
     QPalette p = list->palette();
-    p.setColor(QPalette::Base, to_qcolor(colour));
-    p.setColor(QPalette::Button, to_qcolor(colour));
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, to_qcolor(colour));
+        p.setColor(group, QPalette::Button, to_qcolor(colour));
+    }
     list->setPalette(p);
+}
+
+// How a failing check is named in the verdict line, in the window's words.
+std::string check_name(DesignCheck check, const DesignState& s) {
+    const bool eng = s.language == "Eng";
+    const auto member = [&](int m) {
+        std::string name;
+        if (const auto c = member_captions(s.connection_type, s.language)) name = m == 1 ? c->member_1 : c->member_2;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        const std::string n = std::to_string(m);
+        return (eng ? "depth of member " + n : "h\xC3\xB8yde av stav " + n) + (name.empty() ? "" : " (" + name + ")");
+    };
+    switch (check) {
+        case DesignCheck::utilisation: return eng ? "utilisation P/Rd" : "utnyttelse P/Rd";
+        case DesignCheck::splitting: return eng ? "splitting" : "tverrsnittsbrudd";
+        case DesignCheck::depth_member_1: return member(1);
+        case DesignCheck::depth_member_2: return member(2);
+    }
+    return check_key(check);
+}
+
+// The overall verdict of a complete pass: every check passes, or the failing ones by name.
+std::string verdict_line(const Verdict& v, const DesignState& s) {
+    const bool eng = s.language == "Eng";
+    if (v.passes()) return eng ? "All checks pass" : "Alle kontroller er oppfylt";
+    std::string line = eng ? "Not passed: " : "Ikke oppfylt: ";
+    bool first = true;
+    for (const DesignCheck c : v.failing()) {
+        line += (first ? "" : ", ") + check_name(c, s);
+        first = false;
+    }
+    return line;
 }
 
 // Replaces a box's drawing by a picture, kept at its own proportions and centred. Without a
@@ -89,31 +130,63 @@ void MainWindow::recalculate() {
     if (!s_.standard_dims) read_free_sections();
     apply_language_texts(this, s_);
     const RecalcOutcome outcome = recalculate_design(s_, table_);
+    const bool complete = outcome == RecalcOutcome::done;
 
     set_text(c_.txtprosjekt, QString::fromStdString(s_.project_name).trimmed().toStdString());
     set_text(c_.txtid, QString::fromStdString(s_.identification).trimmed().toStdString());
+    show_caption();
     set_text(c_.Lbl_lastvar_2, s_.load_duration_text);
     set_text(c_.Lbl_klima_2, fmt(s_.service_class, "0"));
     set_text(c_.Lbl_kmod2, fmt(s_.kmod, "0.00 "));
+    // Results of an earlier design are greyed and the check tables emptied while the pass stops
+    // early, so nothing on screen passes for the design that is entered.
+    results_complete_ = complete;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             c_.Lbl_bolt_kap2, c_.Lbl_bulldog_kap2, c_.Lbl_last_kontroll, c_.Lbl_Rd_kontroll,
+             c_.Lbl_Rd_bulldog_kontroll, c_.Lbl_uf, c_.Lbl_2_nef_max, c_.Lbl_tot_eff_bulldog_2, c_.Lbl_tverr_2,
+             c_.Lbl_bulldog2, c_.Pic_av_bolter_dif, c_.Pic_av_bulldog_dif, c_.Cmd_detail})
+        w->setEnabled(complete);
+    if (!complete) {
+        c_.Pic_av_bolter_dif->clear();
+        c_.Pic_av_bulldog_dif->clear();
+    }
+    show_verdict(complete);
     if (s_.with_connectors) show_combination_check();
     // The report prints the last complete pass; after a stop it would show another design's results.
-    c_.mnuprint->setEnabled(outcome == RecalcOutcome::done);
-    c_.mnuexportpdf->setEnabled(outcome == RecalcOutcome::done);
+    c_.mnuprint->setEnabled(complete);
+    c_.mnuexportpdf->setEnabled(complete);
     if (outcome == RecalcOutcome::refused_combination) return;
 
     show_looked_up_values();
     if (outcome == RecalcOutcome::zero_dimension) return;
     show_results();
+    show_verdict(true);
 }
 
-// Free input: the boxes hold the sections; an empty box reads 0, text that is no number leaves
-// the value as it was (its box reports it when left).
+// One line under the capacities: whether every check of judge_design passes, or which fail.
+void MainWindow::show_verdict(bool complete) {
+    if (!complete) {
+        set_text(c_.Lbl_verdict, s_.language == "Eng"
+                                     ? "No verdict: the results shown are from the last complete calculation"
+                                     : "Ingen vurdering: resultatene som vises er fra siste fullstendige beregning");
+        text_colour(c_.Lbl_verdict, QColor(128, 128, 128));
+        return;
+    }
+    const Verdict v = judge_design(s_, table_);
+    set_text(c_.Lbl_verdict, verdict_line(v, s_));
+    text_colour(c_.Lbl_verdict, to_qcolor(v.passes() ? kGreen : kRed));
+}
+
+QString MainWindow::verdict_text() const { return c_.Lbl_verdict->text(); }
+
+// Free input: the boxes hold the sections. Only a value the box itself would accept (a number
+// above 0) reaches the design; anything else leaves the value as it was (its box reports it when left).
 void MainWindow::read_free_sections() {
     const std::pair<QLineEdit*, float*> boxes[] = {
         {c_.Txt_b1, &s_.b1}, {c_.Txt_h1, &s_.h1}, {c_.Txt_b2, &s_.b2}, {c_.Txt_h2, &s_.h2}};
     for (const auto& [box, field] : boxes) {
         const ParsedNumber p = parse_number(box->text().toStdString());
-        if (p.ok()) *field = p.value;
+        if (p.ok() && p.value > 0.0f) *field = p.value;
     }
 }
 

@@ -48,6 +48,14 @@ void MainWindow::connect_inputs() {
     connect(c_.Check_man, &QCheckBox::clicked, this, &MainWindow::toggle_manual_he);
     connect(c_.Cmd_no, &QPushButton::clicked, this, [this] { choose_language("Nor"); });
     connect(c_.Cmd_eng, &QPushButton::clicked, this, [this] { choose_language("Eng"); });
+    // The project texts reach the design as they are typed, so no recalculation can put an older
+    // text back, and the caption shows the change at once.
+    for (QLineEdit* box : {c_.txtprosjekt, c_.txtid})
+        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+            if (s_.loading) return;
+            (box == c_.txtprosjekt ? s_.project_name : s_.identification) = fixed_width(text.toStdString(), 60);
+            show_caption();
+        });
     connect(c_.Cmd_detail, &QPushButton::clicked, this, [this] { show_detail_window(this, s_, table_); });
     connect(c_.Cmd_suggest, &QPushButton::clicked, this, &MainWindow::suggest);
     connect(c_.Cmd_Bolt_eff_bolt, &QPushButton::clicked, this,
@@ -56,8 +64,8 @@ void MainWindow::connect_inputs() {
             [this] { show_explanation(this, ExplanationKind::splitting, s_.language); });
 }
 
-// A connection type starts a new, unnamed project of that type: single shear, manual he off,
-// the angle of the type, the first spacing.
+// A connection type changes the design only: single shear, manual he off, the angle of the type,
+// the first spacing. The project's name, identification, file and caption stay.
 void MainWindow::choose_connection_type(int index) {
     if (s_.loading) return;
     check_quietly(c_.Cmd_type[index], true);
@@ -69,17 +77,6 @@ void MainWindow::choose_connection_type(int index) {
     }
     s_.spacing_index = 0;
     s_.connection_type = static_cast<std::int16_t>(index + 1);
-    if (s_.language == "Eng") {
-        s_.file_title = "New File";
-        s_.project_name = "Project 1";
-        s_.identification = "Bolt Connections - 1";
-    } else {
-        s_.file_title = "Ny Fil";
-        s_.project_name = "Prosjekt 1";
-        s_.identification = "Bolt forbindelse-1";
-    }
-    apply_language_texts(this, s_);
-    set_project_caption();
     s_.alpha = index < 3 ? 27.0f : 90.0f;
     c_.Txt_alp->setText(QString::fromStdString(fmt(s_.alpha, "0.0")));
     if (index < 3) {
@@ -231,13 +228,14 @@ void MainWindow::toggle_manual_he(bool ticked) {
     if (!ticked) recalculate();
 }
 
-// The captions change at once; the connector list is refilled in the language and D62 chosen.
+// Texts only: the captions and the connector names change, the chosen connector and every other
+// value of the design stay.
 void MainWindow::choose_language(const char* language) {
     s_.language = language;
     apply_language_texts(this, s_);
     fill_connector_list(c_, s_.language);
-    select_quietly(c_.Comb_bulldog, 1);
-    choose_connector(1);
+    select_quietly(c_.Comb_bulldog, s_.connector_index);
+    recalculate();
 }
 
 }  // namespace lodrex

@@ -43,6 +43,11 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     c.Lbl_Rd_bulldog_kontroll = label(f, "Lbl_Rd_bulldog_kontroll", "");
     c.Lbl_lik = label(f, "Lbl_lik", ") = ");
     c.Lbl_uf = result_box(f, "Lbl_uf", 44);
+    c.Lbl_verdict = label(f, "Lbl_verdict", "");
+    c.Lbl_verdict->setWordWrap(true);
+    QFont bold = c.Lbl_verdict->font();
+    bold.setBold(true);
+    c.Lbl_verdict->setFont(bold);
     c.Cmd_detail = command(f, "Cmd_detail", "Detaljerte resultater");
     c.Cmd_suggest = command(f, "Cmd_suggest", "Foresl\xC3\xA5...");
 
@@ -105,7 +110,8 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     auto* below = tight(new QHBoxLayout, 0, 2, 0, 0, 4);
     below->addWidget(c.Fra_nef, 1);
     below->addWidget(c.Fra_tverr_brudd, 1);
-    g->addLayout(below, 3, 0, 1, 5);
+    g->addWidget(c.Lbl_verdict, 3, 0, 1, 5);
+    g->addLayout(below, 4, 0, 1, 5);
     v->addWidget(f);
 }
 

@@ -29,6 +29,7 @@ void build_main_menu(QMainWindow* window, MainControls& c) {
 
     c.mnufile = bar->addMenu(QStringLiteral("&File"));
     c.mnufile->setObjectName(QStringLiteral("mnufile"));
+    c.mnunew = item(c.mnufile, "mnunew", "Ny");
     c.mnuFileItem[0] = item(c.mnufile, "mnuFileItem_1", "Åpne");
     c.mnuFileItem[1] = item(c.mnufile, "mnuFileItem_2", "Lagre");
     c.mnuFileItem[2] = item(c.mnufile, "mnuFileItem_3", "Lagre som");

@@ -76,13 +76,14 @@ void set_picture(QPushButton* b, const std::shared_ptr<const Picture>& picture, 
     b->setIconSize(size);
 }
 
+// Only the enabled colour groups: a disabled frame or control keeps the grey of its style.
 void caption_colour(QGroupBox* g, const QColor& colour) {
     QPalette p = g->palette();
-    p.setColor(QPalette::WindowText, colour);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::WindowText, colour);
     g->setPalette(p);
     for (QWidget* w : g->findChildren<QWidget*>()) {
         QPalette q = w->palette();
-        q.setColor(QPalette::WindowText, Qt::black);
+        for (auto group : {QPalette::Active, QPalette::Inactive}) q.setColor(group, QPalette::WindowText, Qt::black);
         w->setPalette(q);
     }
 }

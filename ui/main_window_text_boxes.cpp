@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <cmath>
 
 #include "calc/recalculate.h"
 #include "model/parse_number.h"
@@ -18,9 +19,10 @@
 namespace lodrex {
 namespace {
 
+// The colour of an enabled box; a disabled one keeps the grey of its style.
 void paint(QLineEdit* box, Colour colour) {
     QPalette p = box->palette();
-    p.setColor(QPalette::Base, to_qcolor(colour));
+    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::Base, to_qcolor(colour));
     box->setPalette(p);
 }
 
@@ -50,13 +52,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (!box) return QMainWindow::eventFilter(watched, e);
     switch (e->type()) {
         case QEvent::FocusIn:
-            // Coming back from a popup changes nothing; coming back to the window does paint.
+            // Coming back from a popup only paints; coming back to the window selects as well.
             if (reason(e) != Qt::PopupFocusReason) box_got_focus(box);
+            else paint(box, kFocusGreen);
             break;
         case QEvent::FocusOut:
             // The project texts are kept however the box is left, so a dialog opened from the menu
-            // cannot lose what was typed.
+            // cannot lose what was typed. A number box left for a menu or a dialog is checked when
+            // the engineer leaves it for good, but is green only while it has the focus.
             if (!window_level(e) || box == c_.txtprosjekt || box == c_.txtid) box_lost_focus(box);
+            else paint(box, kWhite);
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(e)->key();
@@ -95,54 +100,73 @@ void MainWindow::box_lost_focus(QLineEdit* box) {
     else if (is_number_box(box)) accept_number(box);
 }
 
-void MainWindow::refuse(QLineEdit* box, const std::string& message) {
-    if (!message.empty()) show_message(this, message, MessageIcon::exclamation);
+// A refused value never reaches the design: the box is told why, shows the value the design
+// still holds, and keeps the focus with its text selected for a new try.
+void MainWindow::refuse(QLineEdit* box, const std::string& message, const std::string& kept) {
+    show_message(this, message, MessageIcon::exclamation);
+    box->setText(QString::fromStdString(kept));
     refocusing_ = true;
     box->setFocus(Qt::OtherFocusReason);
     refocusing_ = false;
     paint(box, kFocusGreen);
+    box->selectAll();
 }
+
+namespace {
+// The words for a text that is no number, or one too large for any box.
+const char* parse_refusal(ParseError e, bool eng) {
+    if (e == ParseError::not_a_number) return eng ? "Input string mismatch " : "Ikke akseptabel karakter ";
+    return eng ? "The number is too large " : "Tallet er for stort ";
+}
+}  // namespace
 
 void MainWindow::accept_number(QLineEdit* box) {
     const bool eng = s_.language == "Eng";
-    const ParsedNumber p = parse_number(box->text().toStdString());
-    if (!p.ok()) {
-        // Text that is no number is named; a number out of range only keeps the focus.
-        refuse(box, p.error == ParseError::not_a_number ? (eng ? "Input string mismatch " : "Ikke akseptabel karakter ")
-                                                        : "");
-        return;
-    }
-    const float v = p.value;
     const char* pattern = "0.0";
     const char* message = "";
+    float* field = nullptr;
     if (box == c_.Txt_b1) {
-        s_.b1 = v;
+        field = &s_.b1;
         message = eng ? "b1 =< 0 " : "b1 = < 0 ";
     } else if (box == c_.Txt_h1) {
-        s_.h1 = v;
+        field = &s_.h1;
         pattern = "0.00";
         message = " h =< 0 ";
     } else if (box == c_.Txt_b2) {
-        s_.b2 = v;
+        field = &s_.b2;
         message = " b < 0 ";
     } else if (box == c_.Txt_h2) {
-        s_.h2 = v;
+        field = &s_.h2;
         message = " h =< 0 ";
     } else if (box == c_.Txt_last) {
-        // The box holds the magnitude; the direction options give the sign.
-        s_.load_p = c_.Opt_strekk->isChecked() ? -v : v;
+        field = &s_.load_p;
         pattern = "0.00";
         message = eng ? " Load has to be given as a posetiv value > 0  " : "Last m\xC3\xA5 angies som posetiv > 0";
     } else if (box == c_.Txt_alp) {
-        s_.alpha = v;
+        field = &s_.alpha;
         pattern = "0.00";
         message = eng ? "alp =< 0 " : "alp = < 0 ";
     }
-    if (!(v > 0.0f)) {
-        refuse(box, message);
+    if (!field) return;
+    const std::string kept = fmt(std::fabs(*field), pattern);  // the load box shows the magnitude
+    const ParsedNumber p = parse_number(box->text().toStdString());
+    if (!p.ok()) {
+        refuse(box, parse_refusal(*p.error, eng), kept);
         return;
     }
-    paint(box, kWhite);
+    const float v = p.value;
+    if (!(v > 0.0f)) {
+        refuse(box, message, kept);
+        return;
+    }
+    // The angle between two members of types 1 to 3 lies within half a turn.
+    if (box == c_.Txt_alp && v > 180.0f) {
+        refuse(box, eng ? "alp must lie between 0 and 180 " : "alp m\xC3\xA5 ligge mellom 0 og 180 ", kept);
+        return;
+    }
+    // The box holds the magnitude of the load; the direction options give the sign.
+    *field = box == c_.Txt_last && c_.Opt_strekk->isChecked() ? -v : v;
+    paint(box, box->hasFocus() ? kFocusGreen : kWhite);
     box->setText(QString::fromStdString(fmt(v, pattern)));
     recalculate();
 }
@@ -151,31 +175,41 @@ void MainWindow::accept_number(QLineEdit* box) {
 // check runs with it (no full recalculation).
 void MainWindow::accept_manual_he() {
     const bool eng = s_.language == "Eng";
+    const std::string kept = fmt(s_.he, "0");
     const ParsedNumber p = parse_number(c_.Txt_man_he->text().toStdString());
     if (!p.ok()) {
-        refuse(c_.Txt_man_he, p.error == ParseError::not_a_number
-                                  ? (eng ? "Input string mismatch " : "Ikke akseptabel karakter ")
-                                  : "");
+        refuse(c_.Txt_man_he, parse_refusal(*p.error, eng), kept);
         return;
     }
     switch (run_manual_he_check(s_, p.value)) {
         case ManualHeOutcome::not_positive:
-            refuse(c_.Txt_man_he, " he < 0.1 ");
+            refuse(c_.Txt_man_he, " he < 0.1 ", kept);
             return;
         case ManualHeOutcome::above_depth:
-            refuse(c_.Txt_man_he, s_.connection_type == 1   ? " he  >  h  (Undergurt)"
-                                  : s_.connection_type == 2 ? " he   >  h  (Overgurt)"
-                                                            : " he   >  h  (Bjelke)");
+            refuse(c_.Txt_man_he,
+                   s_.connection_type == 1   ? " he  >  h  (Undergurt)"
+                   : s_.connection_type == 2 ? " he   >  h  (Overgurt)"
+                                             : " he   >  h  (Bjelke)",
+                   kept);
             return;
         case ManualHeOutcome::done:
             break;
     }
-    paint(c_.Txt_man_he, kWhite);
+    paint(c_.Txt_man_he, c_.Txt_man_he->hasFocus() ? kFocusGreen : kWhite);
     show_splitting_ratio();
+    show_verdict(results_complete_);
+    show_caption();
 }
 
 // Enter walks h1 -> b1 -> h2 -> b2 -> past the section boxes, and from the load to the angle.
+// In the angle and the he box, the last of their rows, Enter applies the value where it stands.
 bool MainWindow::move_on_enter(QLineEdit* box) {
+    if (box == c_.Txt_alp || box == c_.Txt_man_he) {
+        if (box == c_.Txt_alp) accept_number(box);
+        else accept_manual_he();
+        if (box->hasFocus()) box->selectAll();
+        return true;
+    }
     QWidget* next = box == c_.Txt_h1   ? static_cast<QWidget*>(c_.Txt_b1)
                     : box == c_.Txt_b1 ? c_.Txt_h2
                     : box == c_.Txt_h2 ? c_.Txt_b2

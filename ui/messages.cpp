@@ -1,6 +1,7 @@
 #include "ui/messages.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 namespace lodrex {
@@ -27,5 +28,36 @@ void show_message(QWidget* parent, const std::string& text, MessageIcon icon, co
 }
 
 MessageSink set_message_sink(MessageSink s) { return std::exchange(sink(), std::move(s)); }
+
+namespace {
+QuestionSink& question_sink() {
+    static QuestionSink s;
+    return s;
+}
+}  // namespace
+
+int ask_question(QWidget* parent, const Question& q) {
+    const int last = static_cast<int>(q.answers.size()) - 1;
+    if (question_sink()) return question_sink()(q);
+    QMessageBox box(parent);
+    box.setWindowTitle(QString::fromStdString(q.title));
+    box.setText(QString::fromStdString(q.text));
+    box.setIcon(QMessageBox::Question);
+    std::vector<QAbstractButton*> buttons;
+    for (std::size_t i = 0; i < q.answers.size(); ++i) {
+        const auto role = static_cast<int>(i) == last && last > 0 ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        buttons.push_back(box.addButton(QString::fromStdString(q.answers[i]), role));
+    }
+    if (!buttons.empty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+        box.setEscapeButton(buttons.back());
+    }
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+    return last;
+}
+
+QuestionSink set_question_sink(QuestionSink s) { return std::exchange(question_sink(), std::move(s)); }
 
 }  // namespace lodrex

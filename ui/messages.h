@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/language_texts.h"
 
@@ -27,5 +28,19 @@ void show_message(QWidget* parent, const std::string& text, MessageIcon icon,
 // pass an empty function to show boxes again.
 using MessageSink = std::function<void(const Message&)>;
 MessageSink set_message_sink(MessageSink sink);
+
+// A question: a modal box with one button per answer, in the order given (the first is the
+// default). Returns the index of the button pressed; closing the box without one answers the last
+// (Cancel, No).
+struct Question {
+    std::string text;
+    std::string title;
+    std::vector<std::string> answers;
+};
+int ask_question(QWidget* parent, const Question& question);
+
+// Test seam: while set, questions go to it and its answer is taken. Returns the previous one.
+using QuestionSink = std::function<int(const Question&)>;
+QuestionSink set_question_sink(QuestionSink sink);
 
 }  // namespace lodrex

@@ -29,7 +29,8 @@ ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTab
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) {
-        show_message(main, kPrintCancelledText, MessageIcon::exclamation, "");
+        show_message(main, s.language == "Eng" ? kPrintCancelledText : kPrintCancelledTextNor,
+                     MessageIcon::exclamation, "");
         return ReportOutcome::cancelled;
     }
     if (const ReportError e = print_report_pages(printer, s, table, current_report_stamp())) {

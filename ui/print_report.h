@@ -18,7 +18,8 @@ ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTab
 // A save dialog for the PDF file, then both pages written there.
 ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const SpacingTable& table);
 
-// The text shown when the print dialog is cancelled (the same in both languages).
+// The text shown when the print dialog is cancelled, in the window's language.
 inline constexpr const char* kPrintCancelledText = "User pressed the Cancel button";
+inline constexpr const char* kPrintCancelledTextNor = "Brukeren trykket Avbryt";
 
 }  // namespace lodrex

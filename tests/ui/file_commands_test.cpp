@@ -8,6 +8,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -160,6 +164,18 @@ struct FileCommandsTest : ::testing::Test {
         answers.pop_front();
         return a;
     });
+    std::vector<Question> questions;
+    std::deque<int> replies;  // the next questions' answers (button index)
+    QuestionSink previous_question = set_question_sink([this](const Question& q) {
+        questions.push_back(q);
+        if (replies.empty()) {
+            ADD_FAILURE() << "a question nobody expected: " << q.text;
+            return static_cast<int>(q.answers.size()) - 1;
+        }
+        const int a = replies.front();
+        replies.pop_front();
+        return a;
+    });
     QTemporaryDir dir;
     MemorySettingsStore store;
     std::unique_ptr<MainWindow> w;
@@ -171,6 +187,8 @@ struct FileCommandsTest : ::testing::Test {
     void TearDown() override {
         set_message_sink(previous_sink);
         set_file_dialog(previous_dialog);
+        set_question_sink(previous_question);
+        EXPECT_TRUE(replies.empty()) << "questions that were never asked";
     }
 
     std::unique_ptr<MainWindow> started_window() {
@@ -391,7 +409,7 @@ TEST_F(FileCommandsTest, RefusedFilesChangeNothingWhetherOpenedOrPickedFromTheLi
     const Bad bad[] = {
         {"incompatible.lodrex", incompatible, {"Input file not compatible with Lodrex Version  1.1.0", "", MessageIcon::none}},
         {"type9.lodrex", bad_type,
-         {"Prosjektfilen kan ikke åpnes: feltet connection_type har verdien 9, tillatt er 1..5.", "Lodrex",
+         {"Prosjektfilen kan ikke åpnes: feltet «Type forbindelse» har verdien 9, tillatt er 1..5.", "Lodrex",
           MessageIcon::exclamation}},
         {"short.lodrex", short_file, {"", "Lodrex", MessageIcon::exclamation}},
     };
@@ -409,14 +427,24 @@ TEST_F(FileCommandsTest, RefusedFilesChangeNothingWhetherOpenedOrPickedFromTheLi
         const List list = recent();
         for (const char* route : {"mnuFileItem_1", "mnurecentfile_2"}) {
             messages.clear();
-            if (route == std::string("mnuFileItem_1")) answers.push_back(p);
-            trigger(route);
-            ASSERT_EQ(messages.size(), 1u) << b.name << " " << route;
-            if (!b.expected.text.empty()) {
-                EXPECT_EQ(messages[0].text, b.expected.text) << b.name;
+            questions.clear();
+            if (route == std::string("mnuFileItem_1")) {
+                answers.push_back(p);
+                trigger(route);
+                ASSERT_EQ(messages.size(), 1u) << b.name << " " << route;
+                if (!b.expected.text.empty()) {
+                    EXPECT_EQ(messages[0].text, b.expected.text) << b.name;
+                }
+                EXPECT_EQ(messages[0].title, b.expected.title) << b.name;
+                EXPECT_EQ(messages[0].icon, b.expected.icon) << b.name;
+            } else {
+                // From the list the same words come with the offer to take the entry off; kept here.
+                replies.push_back(1);
+                trigger(route);
+                EXPECT_TRUE(messages.empty());
+                ASSERT_EQ(questions.size(), 1u) << b.name;
+                EXPECT_TRUE(questions[0].text.starts_with(b.expected.text)) << questions[0].text;
             }
-            EXPECT_EQ(messages[0].title, b.expected.title) << b.name;
-            EXPECT_EQ(messages[0].icon, b.expected.icon) << b.name;
             EXPECT_EQ(differences(before, snapshot(*w)), "") << b.name << " " << route;
             EXPECT_EQ(record_of(*w), design) << b.name << " " << route;
             EXPECT_EQ(w->state().file_title, a) << b.name << " " << route;
@@ -463,15 +491,6 @@ TEST_F(FileCommandsTest, RecentItemsShowTheListAndOpenTheirFiles) {
     EXPECT_EQ(w->state().load_p, 44.0f);
     EXPECT_EQ(recent(), (List{f3, f1, f2}));
 
-    // A file that has gone: no message, its path becomes the project's, the list reorders.
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(f2)));
-    const ProjectRecord design = record_of(*w);
-    trigger("mnurecentfile_3");
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(caption(), "  :  " + f2);
-    EXPECT_EQ(w->state().file_title, f2);
-    EXPECT_EQ(recent(), (List{f2, f3, f1}));
-    EXPECT_EQ(record_of(*w), design);
 }
 
 TEST_F(FileCommandsTest, StoredListIsShownAtStartAndAnEmptyOneShowsNothing) {
@@ -557,6 +576,208 @@ TEST_F(FileCommandsTest, QtDialogsTakeTheirSettingsFromTheRequest) {
     EXPECT_EQ(open.mode, QFileDialog::AcceptOpen);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Avbryt ble trykket");
+}
+
+// A recent file that is gone, cannot be read or is refused: said in the window's language with the
+// offer to take it off the list; the design, the file, the caption and (when kept) the list stay.
+TEST_F(FileCommandsTest, RecentFileThatCannotBeUsedIsNamedAndMayLeaveTheList) {
+    const std::string a = saved_default("a.lodrex");
+    const std::string gone = path("gone.lodrex");
+    const std::string folder = path("folder.lodrex");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    const std::string refused = path("refused.lodrex");
+    ProjectRecord bad = record_of(*w);
+    bad.load_duration_class = 9;
+    write_bytes(refused, encode_project_record(bad));
+    const std::string wrong_bolt = path("bolt.lodrex");
+    bad = record_of(*w);
+    bad.bolt_index = 8;
+    write_bytes(wrong_bolt, encode_project_record(bad));
+    struct Case {
+        std::string file;
+        std::string nor, eng;  // how the message begins
+    };
+    const Case cases[] = {
+        {gone, "Følgende fil finnes ikke : -" + gone, "Cannot find file : -" + gone},
+        {folder, "Kan ikke lese filen : -" + folder, "Cannot read file : -" + folder},
+        {refused, "Prosjektfilen kan ikke åpnes: feltet «Lastvarighetsklasse» har verdien 9, tillatt er 1..5.",
+         "The project file cannot be opened: the field \"Load-duration class\" holds 9, allowed is 1..5."},
+        {wrong_bolt, "Prosjektfilen kan ikke åpnes: feltet «Boltedata» har valg nr. 9, listen har 8 valg.",
+         "The project file cannot be opened: the field \"Bolt data\" holds entry 9, the list has 8 entries."},
+    };
+    for (const Case& c : cases) {
+        for (const char* language : {"Nor", "Eng"}) {
+            for (const int reply : {1, 0}) {  // keep, then remove
+                SCOPED_TRACE(c.file + " " + language + (reply ? " keep" : " remove"));
+                for (const auto& entry : recent()) RecentFiles(store).remove(entry);
+                RecentFiles(store).add_saved(c.file);
+                w = started_window();
+                open(a);  // a first, the bad file second
+                w->state().language = language;
+                w->recalculate();
+                w->controls().txtprosjekt->setText(QStringLiteral("Work in progress"));
+                ASSERT_EQ(recent()[1], c.file);
+                const Snapshot before = snapshot(*w);
+                const ProjectRecord design = record_of(*w);
+                const List list = recent();
+                questions.clear();
+                messages.clear();
+                replies.push_back(reply);
+                trigger("mnurecentfile_2");
+                EXPECT_TRUE(messages.empty());
+                ASSERT_EQ(questions.size(), 1u);
+                const Question& q = questions[0];
+                const bool eng = language == std::string("Eng");
+                EXPECT_TRUE(q.text.starts_with(eng ? c.eng : c.nor)) << q.text;
+                EXPECT_TRUE(q.text.ends_with(eng ? "\n\nRemove it from the list of recent files?"
+                                                 : "\n\nFjerne den fra listen over siste filer?"))
+                    << q.text;
+                EXPECT_EQ(q.title, eng ? "Open file" : "Åpne fil");
+                EXPECT_EQ(q.answers, (eng ? List{"Remove", "Keep"} : List{"Fjern", "Behold"}));
+                if (reply == 1) EXPECT_EQ(differences(before, snapshot(*w)), "");
+                EXPECT_EQ(record_of(*w), design);
+                EXPECT_EQ(w->state().file_title, a);
+                EXPECT_EQ(caption(), "  :  " + a);
+                if (reply == 1) {
+                    EXPECT_EQ(recent(), list);
+                } else {
+                    const List now = recent();
+                    EXPECT_EQ(std::count(now.begin(), now.end(), c.file), 0);
+                    for (int k = 1; k <= 4; ++k) EXPECT_EQ(item_text(k).find(c.file), std::string::npos) << k;
+                }
+                w->controls().txtprosjekt->setText(QStringLiteral("Prosjekt 1"));
+                // Save still goes to the project's own file.
+                trigger("mnuFileItem_2");
+                EXPECT_EQ(decode_project_record(bytes_of(a)).record.load_duration_class, 1);
+            }
+        }
+    }
+}
+
+// The caption marks unsaved changes; a language switch is none, going back to what was saved is none.
+TEST_F(FileCommandsTest, UnsavedChangesAreMarkedInTheCaption) {
+    EXPECT_EQ(caption(), "Lodrex  :   Ny fil");
+    EXPECT_FALSE(w->has_unsaved_changes());
+    QLineEdit* name = w->controls().txtprosjekt;
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_TRUE(w->has_unsaved_changes());
+    EXPECT_EQ(caption(), "Lodrex  :   Ny fil *");
+    const std::string file = path("p.lodrex");
+    save_as(file);
+    EXPECT_EQ(caption(), "  :  " + file);
+    EXPECT_FALSE(w->has_unsaved_changes());
+
+    QComboBox* timber = w->controls().Comb_trelast_kv;
+    const int kept = timber->currentIndex();
+    timber->setCurrentIndex(3);
+    emit timber->activated(3);
+    EXPECT_EQ(caption(), "  :  " + file + " *");
+    timber->setCurrentIndex(kept);
+    emit timber->activated(kept);
+    EXPECT_EQ(caption(), "  :  " + file);
+    w->controls().Cmd_eng->click();
+    EXPECT_EQ(caption(), "  :  " + file);
+    w->controls().Cmd_type[1]->click();
+    EXPECT_EQ(caption(), "  :  " + file + " *");
+    trigger("mnuFileItem_2");
+    EXPECT_EQ(caption(), "  :  " + file);
+    EXPECT_EQ(decode_project_record(bytes_of(file)).record.connection_type, 2);
+}
+
+// Close, New, Open and a recent file ask Save / Discard / Cancel while there are unsaved changes:
+// Cancel keeps everything, Discard goes on, Save writes the project first and then goes on.
+TEST_F(FileCommandsTest, CloseNewOpenAndRecentAskBeforeTheDesignGoes) {
+    const std::string a = saved_default("a.lodrex");
+    ProjectRecord other = record_of(*w);
+    other.load_p = 33.0f;
+    const std::string b = path("b.lodrex");
+    ASSERT_FALSE(write_project_file(b, other));
+    const auto a_bytes = bytes_of(a);
+    enum Route { close, new_project, open_file, recent_file };
+    enum Reply { save = 0, discard = 1, cancel = 2 };
+    for (const Route route : {close, new_project, open_file, recent_file}) {
+        for (const Reply reply : {cancel, discard, save}) {
+            SCOPED_TRACE(std::to_string(route) + " " + std::to_string(reply));
+            write_bytes(a, a_bytes);
+            RecentFiles(store).add_saved(b);
+            w = started_window();
+            open(a);
+            ASSERT_FALSE(w->has_unsaved_changes());
+            QComboBox* timber = w->controls().Comb_trelast_kv;
+            timber->setCurrentIndex(3);
+            emit timber->activated(3);
+            ASSERT_TRUE(w->has_unsaved_changes());
+            const ProjectRecord changed = record_of(*w);
+            questions.clear();
+            replies.push_back(reply);
+            bool closed = false;
+            switch (route) {
+                case close: closed = w->close(); break;
+                case new_project: trigger("mnunew"); break;
+                case open_file: answers.push_back(b); trigger("mnuFileItem_1"); break;
+                case recent_file: trigger("mnurecentfile_2"); break;
+            }
+            ASSERT_EQ(questions.size(), 1u);
+            EXPECT_EQ(questions[0].text, "Prosjektet har endringer som ikke er lagret.\nVil du lagre dem først?");
+            EXPECT_EQ(questions[0].answers, (List{"Lagre", "Forkast", "Avbryt"}));
+            EXPECT_TRUE(messages.empty());
+            if (reply == cancel) {
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(record_of(*w), changed);
+                EXPECT_EQ(caption(), "  :  " + a + " *");
+                EXPECT_EQ(bytes_of(a), a_bytes);
+                continue;
+            }
+            if (reply == save) {
+                EXPECT_EQ(decode_project_record(bytes_of(a)).record, changed);
+            }
+            else EXPECT_EQ(bytes_of(a), a_bytes);
+            EXPECT_EQ(closed, route == close);
+            EXPECT_EQ(w->isVisible(), route != close);
+            if (route == new_project) {
+                EXPECT_EQ(w->state().file_title, "Ny Fil");
+            }
+            if (route == open_file || route == recent_file) EXPECT_EQ(w->state().load_p, 33.0f);
+            if (route != close) {
+                EXPECT_FALSE(w->has_unsaved_changes());
+            }
+        }
+    }
+    // Without changes nothing is asked; in English the question is English.
+    for (const char* language : {"Nor", "Eng"}) {
+        w = started_window();
+        w->state().language = language;
+        w->recalculate();
+        questions.clear();
+        trigger("mnunew");
+        EXPECT_TRUE(questions.empty());
+        w->controls().Cmd_type[2]->click();
+        replies.push_back(cancel);
+        EXPECT_FALSE(w->close());
+        ASSERT_EQ(questions.size(), 1u);
+        if (language == std::string("Eng")) {
+            EXPECT_EQ(questions[0].text, "The project has changes that are not saved.\nSave them first?");
+            EXPECT_EQ(questions[0].answers, (List{"Save", "Discard", "Cancel"}));
+        }
+    }
+}
+
+// Save answered to the close question but not done (dialog cancelled, write failed): still open.
+TEST_F(FileCommandsTest, FailedSaveOnCloseKeepsTheProgramOpen) {
+    w->controls().Cmd_type[1]->click();
+    for (const std::string& answer : {std::string(), path("no-such-folder/x.lodrex")}) {
+        SCOPED_TRACE(answer);
+        messages.clear();
+        replies.push_back(0);
+        answers.push_back(answer);
+        EXPECT_FALSE(w->close());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(w->has_unsaved_changes());
+    }
+    replies.push_back(1);
+    EXPECT_TRUE(w->close());
 }
 
 TEST_F(FileCommandsTest, ExitClosesTheWindow) {

@@ -113,21 +113,18 @@ void HardeningInput::refuse_everything(bool english) {
             QLineEdit* b = get<QLineEdit>(box.name);
             EXPECT_TRUE(b->hasFocus());
             EXPECT_EQ(b->palette().color(QPalette::Base), QColor(0, 255, 0));
-            auto after = design();
-            if (t.result == Result::too_small) {
-                // The value stays in its field, as the engineer typed it; nothing is recalculated.
-                ASSERT_EQ(messages.size(), 1u);
+            const auto after = design();
+            // Every refusal is told; the field keeps its value and the box shows it again.
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].icon, MessageIcon::exclamation);
+            if (t.result == Result::too_small)
                 EXPECT_EQ(messages[0].text, english ? box.message_eng : box.message_nor);
-                EXPECT_EQ(messages[0].icon, MessageIcon::exclamation);
-                EXPECT_LE(field(box.name), 0.0f);
-                field(box.name) = value_before;
-                after = design();
-            } else if (t.result == Result::not_a_number) {
-                ASSERT_EQ(messages.size(), 1u);
+            else if (t.result == Result::not_a_number)
                 EXPECT_EQ(messages[0].text, english ? "Input string mismatch " : "Ikke akseptabel karakter ");
-            } else {
-                EXPECT_TRUE(messages.empty());  // the box only keeps the focus
-            }
+            else
+                EXPECT_EQ(messages[0].text, english ? "The number is too large " : "Tallet er for stort ");
+            EXPECT_EQ(field(box.name), value_before);
+            EXPECT_EQ(parse_number(b->text().toStdString()).value, parse_number(shown.toStdString()).value);
             EXPECT_EQ(after, before);
 
             // Putting the old text back is accepted and gives the very same design again.
@@ -159,25 +156,33 @@ TEST_F(HardeningInputWithComma, RefusedTextsLeaveTheDesignAsItWas) {
     refuse_everything(true);
 }
 
-// A negative size is refused when typed but stays in its box and its field, and the next
-// recalculation (any other input) computes with it: the capacity comes out negative, and the
-// utilisation then has no value instead of passing as |P| / Rd. A good size brings the design back.
+// A negative size is refused when typed and never reaches the design. One that comes from a file
+// is computed: the capacity comes out negative, and the utilisation then has no value instead of
+// passing as |P| / Rd, and the verdict fails. A good size brings the design back.
 TEST_F(HardeningInput, NegativeSizesComputeWithoutPassing) {
     click("Opt_valg");
     const std::string utilisation = text("Lbl_uf");
     for (const char* name : {"Txt_b1", "Txt_b2"}) {
         SCOPED_TRACE(name);
         const QString shown = get<QLineEdit>(name)->text();
+        const float kept = field(name);
         messages.clear();
         enter(name, "-40");
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(field(name), -40.0f);
+        EXPECT_EQ(field(name), kept);
         choose("Comb_bolter", 5);  // recalculates
+        EXPECT_EQ(field(name), kept);
+        EXPECT_GT(s().rd_bolts, 0.0f);
+
+        field(name) = -40.0f;  // as a file may hold it
+        w.show_inputs();
+        choose("Comb_bolter", 6);
         EXPECT_EQ(field(name), -40.0f);
         EXPECT_LT(s().rd_bolts, 0.0f);
         EXPECT_TRUE(std::isnan(s().utilisation));
         EXPECT_EQ(text("Lbl_uf"), "");
         EXPECT_EQ(get<QLabel>("Lbl_uf")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_TRUE(w.verdict_text().startsWith("Ikke oppfylt: utnyttelse P/Rd"));
         expect_no_nan_on_screen();
         messages.clear();
         enter(name, shown);
@@ -186,8 +191,8 @@ TEST_F(HardeningInput, NegativeSizesComputeWithoutPassing) {
         EXPECT_EQ(text("Lbl_uf"), utilisation);
     }
     // A negative depth: the sums no longer fit and the splitting check has no value.
-    enter("Txt_h2", "-223");
-    ASSERT_EQ(messages.size(), 1u);
+    s().h2 = -223.0f;
+    w.show_inputs();
     choose("Comb_bolter", 6);
     EXPECT_TRUE(std::isnan(s().splitting_ratio));
     EXPECT_EQ(text("Lbl_tverr_2"), "");
@@ -213,7 +218,7 @@ TEST_F(HardeningInput, HeOutsideTheMember) {
         const char* message;  // empty: accepted
     } cases[] = {
         {"", " he < 0.1 "},           {"-5", " he < 0.1 "},         {"-0", " he < 0.1 "},
-        {"abc", "Ikke akseptabel karakter "}, {"1e40", nullptr},    {"223,01", " he  >  h  (Undergurt)"},
+        {"abc", "Ikke akseptabel karakter "}, {"1e40", "Tallet er for stort "},    {"223,01", " he  >  h  (Undergurt)"},
         {"223", ""},                  {"150", ""},
     };
     for (const auto& c : cases) {

@@ -33,9 +33,9 @@ TEST_F(Inputs, AtMostOneMemberIsDoubled) {
     EXPECT_EQ(s().shear_code, "1.1");
 }
 
-// A type starts a new unnamed project: angle of the type, both members single, manual he off,
-// the first spacing.
-TEST_F(Inputs, ConnectionTypeResetsTheProject) {
+// A type changes the design only: angle of the type, both members single, manual he off, the
+// first spacing. The project's name, identification, file and caption stay (in both languages).
+TEST_F(Inputs, ConnectionTypeResetsTheDesignNotTheProject) {
     type_and_leave("txtprosjekt", "Hall 7");
     click("Opt_dob_1");
     click("Check_man");
@@ -53,10 +53,10 @@ TEST_F(Inputs, ConnectionTypeResetsTheProject) {
     EXPECT_FALSE(get<QLineEdit>("Txt_man_he")->isEnabled());
     EXPECT_EQ(s().spacing_index, 0);
     EXPECT_EQ(get<QComboBox>("Comb_bolt_avstand")->currentIndex(), 0);
-    EXPECT_EQ(s().project_name, "Prosjekt 1");
-    EXPECT_EQ(s().identification, "Bolt forbindelse-1");
-    EXPECT_EQ(box("txtprosjekt"), "Prosjekt 1");
-    EXPECT_EQ(w.windowTitle(), "  :  Ny Fil");
+    EXPECT_EQ(box("txtprosjekt"), "Hall 7");
+    EXPECT_EQ(s().identification, "Bolteforbindelse - 1");
+    EXPECT_EQ(s().file_title, "Ny Fil");
+    EXPECT_EQ(w.windowTitle(), "Lodrex  :   Ny fil *");
 
     click("Cmd_type_1");
     EXPECT_EQ(s().alpha, 27.0f);
@@ -65,9 +65,12 @@ TEST_F(Inputs, ConnectionTypeResetsTheProject) {
     EXPECT_EQ(s().shear_code, "2.1");
 
     click("Cmd_eng");
+    type_and_leave("txtid", "K3");
     click("Cmd_type_0");
-    EXPECT_EQ(s().identification, "Bolt Connections - 1");
-    EXPECT_EQ(w.windowTitle(), "  :  New File");
+    EXPECT_EQ(box("txtprosjekt"), "Hall 7");
+    EXPECT_EQ(box("txtid"), "K3");
+    EXPECT_EQ(s().identification.substr(0, 2), "K3");
+    EXPECT_EQ(w.windowTitle(), "Lodrex  :   Ny fil *");
 }
 
 TEST_F(Inputs, ConnectorsShowTheirResultsAndStartAtD62) {
@@ -124,20 +127,21 @@ TEST_F(Inputs, RefusedConnectorStopsWithItsMessage) {
     EXPECT_EQ(messages[0].text, "Use larger connector or smaller bolt");
 }
 
-TEST_F(Inputs, LanguageResetsTheConnectorList) {
+TEST_F(Inputs, LanguageRenamesTheConnectorListAndKeepsTheChoice) {
     click("Opt_bolt_bulldog_1");
     choose("Comb_bulldog", 3);  // D95
     EXPECT_EQ(s().connector_diameter, 95.0f);
+    const float capacity = s().connector_rk;
     click("Cmd_eng");
     EXPECT_EQ(s().language, "Eng");
-    EXPECT_EQ(s().connector_index, 1);
-    EXPECT_EQ(s().connector_diameter, 62.0f);
+    EXPECT_EQ(s().connector_index, 3);
+    EXPECT_EQ(s().connector_diameter, 95.0f);
+    EXPECT_EQ(s().connector_rk, capacity);
     QComboBox* list = get<QComboBox>("Comb_bulldog");
-    EXPECT_EQ(list->currentText(), "Double-sided D62");
+    EXPECT_EQ(list->currentText(), "Double-sided D95");
     EXPECT_EQ(list->count(), 5);
-    EXPECT_EQ(w.windowTitle(), "Lodrex  :   Ny fil");  // the caption stays
     click("Cmd_no");
-    EXPECT_EQ(list->currentText(), "Tosidig D62");
+    EXPECT_EQ(list->currentText(), "Tosidig D95");
 }
 
 TEST_F(Inputs, TimberKindRefillsTheSectionLists) {

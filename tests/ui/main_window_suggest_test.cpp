@@ -43,9 +43,11 @@ TEST_F(Suggest, CancellingChangesNothing) {
 }
 
 TEST_F(Suggest, PrintingNeedsACompletePass) {
-    // A free section left at zero stops the pass: the report would show another design's results.
+    // A free section of zero (as a file may hold it) stops the pass: the report would show another
+    // design's results.
     click("Opt_valg");
-    get<QLineEdit>("Txt_b1")->setText("0");
+    s().b1 = 0.0f;
+    w.show_inputs();
     w.recalculate();
     EXPECT_FALSE(get<QAction>("mnuprint")->isEnabled());
     EXPECT_FALSE(get<QAction>("mnuexportpdf")->isEnabled());

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "main_window_fixture.h"
+#include "render/picture_box.h"
 
 namespace lodrex {
 namespace {
@@ -63,23 +64,53 @@ TEST_F(TextBoxes, CheckTheValueWhenLeft) {
     }
 }
 
-TEST_F(TextBoxes, RefusedValuesStayInTheFieldOnlyWhenTheyAreNumbers) {
+// A refused box never reaches the design: it shows the accepted value again, and the next pass
+// (any other input) computes with that value. Every refusal is told.
+TEST_F(TextBoxes, RefusedValuesNeverReachTheDesign) {
     click("Opt_valg");
-    type_and_leave("Txt_b1", "-3");
-    EXPECT_EQ(s().b1, -3.0f);
-    get<QLineEdit>("Txt_b1")->setText("abc");
-    messages.clear();
-    focus(get<QComboBox>("Comb_bolter"));
-    EXPECT_EQ(s().b1, -3.0f);
-    ASSERT_EQ(messages.size(), 1u);
-    // A number too large for the field only keeps the focus.
-    get<QLineEdit>("Txt_b1")->setText("100");
-    focus(get<QComboBox>("Comb_bolter"));
-    messages.clear();
-    type_and_leave("Txt_last", "1e40");
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(get<QLineEdit>("Txt_last")->hasFocus());
-    EXPECT_EQ(s().load_p, 10.0f);
+    const float b1 = s().b1;
+    const std::string capacity = text("Lbl_bolt_kap2");
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"Txt_b1", "-5", "b1 = < 0 "},
+        {"Txt_b1", "0", "b1 = < 0 "},
+        {"Txt_b1", "abc", "Ikke akseptabel karakter "},
+        {"Txt_b1", "1e40", "Tallet er for stort "},
+        {"Txt_last", "1e40", "Tallet er for stort "},
+        {"Txt_alp", "400", "alp m\xC3\xA5 ligge mellom 0 og 180 "},
+        {"Txt_alp", "180.5", "alp m\xC3\xA5 ligge mellom 0 og 180 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.typed + "'");
+        const std::string shown = box(c.box);
+        const ProjectRecord design = w.current_record();
+        messages.clear();
+        type_and_leave(c.box, c.typed);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.message);
+        EXPECT_EQ(messages[0].icon, MessageIcon::exclamation);
+        EXPECT_TRUE(get<QLineEdit>(c.box)->hasFocus());
+        EXPECT_EQ(parse_number(box(c.box)).value, parse_number(shown).value) << box(c.box);
+        EXPECT_EQ(get<QLineEdit>(c.box)->selectedText().toStdString(), box(c.box));
+        EXPECT_EQ(w.current_record(), design);
+        // A class changed next computes the design with the kept value.
+        focus(get<QComboBox>("Comb_bolter"));
+        choose("Comb_trelast_kv", 2);
+        choose("Comb_trelast_kv", 1);
+        EXPECT_EQ(s().b1, b1);
+        EXPECT_EQ(text("Lbl_bolt_kap2"), capacity);
+        EXPECT_EQ(w.current_record(), design);
+    }
+    // The angle's whole range is taken, its ends included where the other checks allow.
+    for (const char* typed : {"180", "0.5"}) {
+        messages.clear();
+        type_and_leave("Txt_alp", typed);
+        EXPECT_TRUE(messages.empty()) << typed;
+        EXPECT_EQ(s().alpha, std::stof(typed));
+    }
 }
 
 // Leaving a refused box for the next one: the focus comes back, the next box is not left green.
@@ -137,18 +168,24 @@ TEST_F(TextBoxes, FreeSectionsAreCalculated) {
     EXPECT_EQ(text("Lbl_uf"), format_number(s().utilisation, "0.00 "));
 }
 
-// A box emptied in free input stops the pass at the sections: the looked-up values follow a new
-// bolt, the capacities stay as they were.
-TEST_F(TextBoxes, AnEmptySectionStopsTheCalculationSilently) {
+// A design whose section is 0 (from a file) stops the pass at the sections: the looked-up values
+// follow a new bolt, the capacities of the last complete pass stay but are greyed, the check
+// tables emptied and the verdict says there is none.
+TEST_F(TextBoxes, AZeroSectionStopsTheCalculationAndGreysTheResults) {
     click("Opt_valg");
     const std::string capacity = text("Lbl_bolt_kap2");
-    type_and_leave("Txt_b2", "");
-    ASSERT_EQ(messages.size(), 1u);
-    messages.clear();
+    s().b2 = 0.0f;
+    w.show_inputs();
     choose("Comb_bolter", 7);  // M24x8.8
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(text("Lbl_skive_diameter2"), "72.0 ");
     EXPECT_EQ(text("Lbl_bolt_kap2"), capacity);
+    EXPECT_FALSE(get<QLabel>("Lbl_bolt_kap2")->isEnabled());
+    EXPECT_FALSE(get<QLabel>("Lbl_uf")->isEnabled());
+    EXPECT_NE(get<QLabel>("Lbl_uf")->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_TRUE(get<PictureBox>("Pic_av_bolter_dif")->ops().empty());
+    EXPECT_EQ(w.verdict_text().toStdString(),
+              "Ingen vurdering: resultatene som vises er fra siste fullstendige beregning");
 }
 
 TEST_F(TextBoxes, FocusPaintsGreenAndSelectsTheText) {

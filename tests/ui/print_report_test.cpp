@@ -42,24 +42,29 @@ struct PrintReportTest : ::testing::Test {
     }
 };
 
-TEST_F(PrintReportTest, CancellingThePrintDialogKeepsTheWindowAndSaysSo) {
-    bool to_file_offered = true, selection_offered = true;
-    when_dialog_opens<QPrintDialog>([&](QPrintDialog* d) {
-        to_file_offered = d->testOption(QAbstractPrintDialog::PrintToFile);
-        selection_offered = d->testOption(QAbstractPrintDialog::PrintSelection);
-        d->reject();
-    });
-    const DesignState before = s;
-    EXPECT_EQ(print_report(&main_window, s, table), ReportOutcome::cancelled);
-    EXPECT_FALSE(to_file_offered);
-    EXPECT_FALSE(selection_offered);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "User pressed the Cancel button");
-    EXPECT_EQ(messages[0].title, "");
-    EXPECT_EQ(messages[0].icon, MessageIcon::exclamation);
-    EXPECT_TRUE(main_window.isVisible());
-    EXPECT_EQ(s.project_name, before.project_name);
-    EXPECT_EQ(s.utilisation, before.utilisation);
+TEST_F(PrintReportTest, CancellingThePrintDialogKeepsTheWindowAndSaysSoInItsLanguage) {
+    for (const auto& [language, expected] : {std::pair{"Eng", "User pressed the Cancel button"},
+                                             std::pair{"Nor", "Brukeren trykket Avbryt"}}) {
+        s.language = language;
+        messages.clear();
+        bool to_file_offered = true, selection_offered = true;
+        when_dialog_opens<QPrintDialog>([&](QPrintDialog* d) {
+            to_file_offered = d->testOption(QAbstractPrintDialog::PrintToFile);
+            selection_offered = d->testOption(QAbstractPrintDialog::PrintSelection);
+            d->reject();
+        });
+        const DesignState before = s;
+        EXPECT_EQ(print_report(&main_window, s, table), ReportOutcome::cancelled);
+        EXPECT_FALSE(to_file_offered);
+        EXPECT_FALSE(selection_offered);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, expected);
+        EXPECT_EQ(messages[0].title, "");
+        EXPECT_EQ(messages[0].icon, MessageIcon::exclamation);
+        EXPECT_TRUE(main_window.isVisible());
+        EXPECT_EQ(s.project_name, before.project_name);
+        EXPECT_EQ(s.utilisation, before.utilisation);
+    }
 }
 
 TEST_F(PrintReportTest, ExportWritesThePdfChosenInTheSaveDialog) {
