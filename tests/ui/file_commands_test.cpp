@@ -634,7 +634,9 @@ TEST_F(FileCommandsTest, RecentFileThatCannotBeUsedIsNamedAndMayLeaveTheList) {
                     << q.text;
                 EXPECT_EQ(q.title, eng ? "Open file" : "Åpne fil");
                 EXPECT_EQ(q.answers, (eng ? List{"Remove", "Keep"} : List{"Fjern", "Behold"}));
-                if (reply == 1) EXPECT_EQ(differences(before, snapshot(*w)), "");
+                if (reply == 1) {
+                    EXPECT_EQ(differences(before, snapshot(*w)), "");
+                }
                 EXPECT_EQ(record_of(*w), design);
                 EXPECT_EQ(w->state().file_title, a);
                 EXPECT_EQ(caption(), "  :  " + a);
@@ -738,7 +740,9 @@ TEST_F(FileCommandsTest, CloseNewOpenAndRecentAskBeforeTheDesignGoes) {
             if (route == new_project) {
                 EXPECT_EQ(w->state().file_title, "Ny Fil");
             }
-            if (route == open_file || route == recent_file) EXPECT_EQ(w->state().load_p, 33.0f);
+            if (route == open_file || route == recent_file) {
+                EXPECT_EQ(w->state().load_p, 33.0f);
+            }
             if (route != close) {
                 EXPECT_FALSE(w->has_unsaved_changes());
             }
