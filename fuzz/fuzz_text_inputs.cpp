@@ -88,6 +88,9 @@ void new_pairs(std::string_view text) {
         args.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }
+    // Options (--help, a second -o) are the parser's; this target is about the pairs.
+    for (const auto& a : args)
+        if (!a.empty() && a[0] == '-') return;
     // Last, so that an "-o" among the pairs cannot send a file anywhere else.
     args.insert(args.end(), {"-o", output.string()});
     std::ostringstream out, err;
