@@ -145,14 +145,10 @@ int run_calc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
             code = calc_exit_code(run);
             switch (options.format) {
                 case CalcOptions::json:
-                    if (several) {
-                        Json j = {{"file", file}};
-                        Json answer = calc_json(run);
-                        for (auto& [key, value] : answer.items()) j[key] = std::move(value);
-                        out << dump_json_line(j) << "\n";
-                    } else {
-                        out << dump_json(calc_json(run)) << "\n";
-                    }
+                    if (several)
+                        out << calc_json_text(run, -1, &file) << "\n";
+                    else
+                        out << calc_json_text(run, 2) << "\n";
                     break;
                 case CalcOptions::csv: out << csv_row(file, run); break;
                 case CalcOptions::text:

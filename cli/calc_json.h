@@ -18,6 +18,11 @@ nlohmann::ordered_json record_json(const ProjectRecord& record);
 
 nlohmann::ordered_json calc_json(const CalcRun& run);
 
+// The same answer written directly as text, byte for byte what dump_json(calc_json(run))
+// (indent 2) or dump_json_line (indent -1) gives, several times faster. With `file`, the
+// object starts with "file": the file's name (a line of calc over several files).
+std::string calc_json_text(const CalcRun& run, int indent, const std::string* file = nullptr);
+
 // Dumped with two-space indentation; bytes that are not UTF-8 are replaced.
 std::string dump_json(const nlohmann::ordered_json& j);
 // The same on one line without blanks (a line of JSON Lines).

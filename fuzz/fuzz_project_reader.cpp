@@ -53,7 +53,8 @@ void check_texts(const char* where, const std::vector<std::string>& texts) {
 void read_everything(const CalcRun& run) {
     const auto text = calc_text(run);
     check_texts("calc text", {text});
-    (void)dump_json(calc_json(run));  // throws on a value JSON cannot hold
+    // The tree throws on a value JSON cannot hold; the direct writer must give its very bytes.
+    if (calc_json_text(run, 2) != dump_json(calc_json(run))) fail("JSON text differs from the tree", "");
 
     RecordingSurface bolts, connectors;
     bolts.set_scale(0, 100, 100, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "cli/calc_json.h"
+#include "cli/json_text.h"
 #include "cli/calc_run.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
@@ -308,6 +310,60 @@ TEST(Usage, NamesEveryField) {
     visit_record_fields(r, [&](const char* name, const auto&, auto...) {
         EXPECT_NE(text.find(name), std::string::npos) << name;
     });
+}
+
+}  // namespace
+}  // namespace lodrex
+
+namespace lodrex {
+namespace {
+
+// The direct JSON writer against the tree that nlohmann dumps: the same bytes.
+TEST(JsonText, FloatsAreWrittenAsTheTreeDumpsThem) {
+    std::vector<float> values = {0.0f, -0.0f, 1.3f, 10.0f, 100.0f, 1e15f, 1e16f, 1.5e17f, 123456789.0f, 0.001f,
+                                 0.0001f, 0.00012345f, 1e-5f, -25.5f, 3.4028235e38f, 1.17549435e-38f, 1e-45f};
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 300000; ++i) {
+        bits = bits * 1664525u + 1013904223u;  // every bit pattern class: tiny, huge, ordinary
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (std::isfinite(f)) values.push_back(f);
+        values.push_back(static_cast<float>(bits % 100000) / 100.0f);
+    }
+    for (float f : values) {
+        std::string text;
+        append_float_json(text, f);
+        ASSERT_EQ(text, float_json(f).dump()) << f;
+    }
+}
+
+TEST_F(Cli, CalcJsonTextIsTheDumpOfTheTree) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(LODREX_SOURCE_DIR "/examples"))
+        if (e.path().extension() == ".lodrex") files.push_back(e.path());
+    const std::vector<Args> designs = {
+        {"with_connectors=true", "connector_index=0", "bolt_index=6"},  // refused pair: message
+        {"standard_dims=false", "b1=0", "language=Eng"},                  // zero dimension
+        {"standard_dims=false", "b1=-40", "h2=1e-30"},                    // values without a verdict
+        {"project_name=tab\there \"quoted\" back\\slash", "identification=\x01\x1f\x7f end"},
+    };
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        made(designs[i], "d" + std::to_string(i) + ".lodrex");
+        files.push_back(dir / ("d" + std::to_string(i) + ".lodrex"));
+    }
+    ASSERT_GT(files.size(), 10u);
+    for (const auto& path : files) {
+        CalcRun run;
+        ASSERT_FALSE(calculate_project_file(path, run)) << path;
+        const auto tree = calc_json(run);
+        EXPECT_EQ(calc_json_text(run, 2), dump_json(tree)) << path;
+        // A line of several files: "file" first, names of any bytes.
+        for (const std::string name : {path.string(), std::string("odd\xff\xfe name\n.lodrex")}) {
+            nlohmann::ordered_json line = {{"file", name}};
+            for (const auto& [key, value] : tree.items()) line[key] = value;
+            EXPECT_EQ(calc_json_text(run, -1, &name), dump_json_line(line)) << path;
+        }
+    }
 }
 
 }  // namespace
