@@ -93,10 +93,10 @@ AboutTexts about_texts(const std::string& language, const std::string& file_vers
                         : "Beregning av bolteforbindelser ifølge Eurocode 5";
     // The program's own maker lines; they name no person.
     if (eng)
-        t.maker = {"Lodrex © the Lodrex authors", "Used under the licence that comes with its source code",
+        t.maker = {"Lodrex © the Lodrex authors", "Licensed under the GNU GPL, version 3 or later",
                    "Source code: the Lodrex repository (see its README.md)"};
     else
-        t.maker = {"Lodrex © the Lodrex authors", "Brukes under lisensen som følger med kildekoden",
+        t.maker = {"Lodrex © the Lodrex authors", "Lisensiert under GNU GPL, versjon 3 eller senere",
                    "Kildekode: Lodrex-arkivet (se README.md der)"};
     return t;
 }

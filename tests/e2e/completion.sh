@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The bash completion made at build time completes commands, options, the field names of `new`
+# and their fixed values, as a user pressing Tab on these lines would see them.
+set -euo pipefail
+build="$(dirname "$(realpath "$1")")"
+script="$build/packaging/lodrex"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+touch hall.lodrex roof.lodrex notes.txt out.pdf
+# shellcheck source=/dev/null
+source "$script"
+complete -p lodrex | grep -q -- "-F _lodrex lodrex"
+
+# Completes LINE (cursor at its end) and prints the candidates sorted on one line.
+candidates() {
+  COMP_LINE="$1"
+  COMP_POINT=${#COMP_LINE}
+  # Split as bash does: "=" is a word of its own.
+  local -a words
+  read -r -a words <<<"${COMP_LINE//=/ = }"
+  [[ $COMP_LINE == *" " ]] && words+=("")
+  COMP_WORDS=("${words[@]}")
+  COMP_CWORD=$((${#words[@]} - 1))
+  COMPREPLY=()
+  _lodrex
+  printf '%s\n' "${COMPREPLY[@]}" | sort | xargs
+}
+
+fails=0
+expect() {  # LINE EXPECTED
+  local got
+  got="$(candidates "$1")"
+  if [[ $got != "$2" ]]; then
+    echo "completing \"$1\": got \"$got\", expected \"$2\""
+    fails=1
+  fi
+}
+
+expect "lodrex " "calc hall.lodrex new report roof.lodrex suggest"
+expect "lodrex --v" "--version"
+expect "lodrex ca" "calc"
+expect "lodrex calc " "hall.lodrex roof.lodrex"
+expect "lodrex calc h" "hall.lodrex"
+expect "lodrex calc --j" "--json"
+expect "lodrex suggest --" "--help --json --top"
+expect "lodrex report hall.lodrex -o " "out.pdf"
+expect "lodrex new -o " "hall.lodrex roof.lodrex"
+expect "lodrex new --" "--help --output"
+expect "lodrex new load_" "load_duration_class= load_duration_text= load_p="
+expect "lodrex new connection_type=2 spacing" "spacing_index="
+expect "lodrex new manual_he=" "false true"
+expect "lodrex new manual_he=t" "true"
+expect "lodrex new member_kind=" "lam_bjelke tre_bjelke"
+expect "lodrex new language=E" "Eng"
+expect "lodrex new load_p=" ""
+expect "lodrex bogus " ""
+
+# Every field the program accepts is offered, and no other.
+fields="$(candidates "lodrex new " | tr ' ' '\n' | sed 's/=$//' | sort | xargs)"
+for f in $fields; do
+  "$1" new -o "$work/f.lodrex" "$f=1" 2>"$work/err" || true
+  if grep -q "unknown field" "$work/err"; then echo "completion offers $f, lodrex new refuses it"; fails=1; fi
+done
+[[ $(wc -w <<<"$fields") -ge 30 ]] || { echo "too few fields: $fields"; fails=1; }
+exit $fails
