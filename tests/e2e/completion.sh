@@ -24,7 +24,7 @@ candidates() {
   COMP_CWORD=$((${#words[@]} - 1))
   COMPREPLY=()
   _lodrex
-  printf '%s\n' "${COMPREPLY[@]}" | sort | xargs
+  if ((${#COMPREPLY[@]})); then printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd' ' -; fi
 }
 
 fails=0
@@ -57,7 +57,7 @@ expect "lodrex new load_p=" ""
 expect "lodrex bogus " ""
 
 # Every field the program accepts is offered, and no other.
-fields="$(candidates "lodrex new " | tr ' ' '\n' | sed 's/=$//' | sort | xargs)"
+fields="$(candidates "lodrex new " | tr ' ' '\n' | sed 's/=$//' | sort | paste -sd" " -)"
 for f in $fields; do
   "$1" new -o "$work/f.lodrex" "$f=1" 2>"$work/err" || true
   if grep -q "unknown field" "$work/err"; then echo "completion offers $f, lodrex new refuses it"; fails=1; fi

@@ -23,7 +23,7 @@ deb="$work/out/lodrex_${version}_amd64.deb"
 if grep -q "^LODREX_SANITIZE:BOOL=ON" "$build/CMakeCache.txt"; then
   echo "lintian skipped: sanitizer build"
 else
-  lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 \
+  lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 \
     || { echo "lintian on $(basename "$deb"):"; cat "$work/lintian.log"; exit 1; }
   if [ -s "$work/lintian.log" ]; then echo "lintian (informational only):"; cat "$work/lintian.log"; fi
 fi
