@@ -1,28 +1,35 @@
-# Writes the manual page lodrex.1 with help2man from the program's own help texts: the general
-# help and version, the hand-written sections of packaging/lodrex.h2m, and the --help of every
-# command that answers it, one subsection each.
-#   cmake -DHELP2MAN=... -DPROGRAM=... -DINCLUDE=... -DCOMMANDS="calc;new" -DOUTPUT=... -P manpage.cmake
-file(READ ${INCLUDE} include_text)
-set(commands_text "")
-foreach(command ${COMMANDS})
-  execute_process(COMMAND ${PROGRAM} ${command} --help
-                  OUTPUT_VARIABLE help RESULT_VARIABLE rc ERROR_QUIET)
-  if(NOT rc EQUAL 0 OR help STREQUAL "")
-    continue()
+# Writes the manual page lodrex.1 from packaging/lodrex.1.in and the program's own texts: its
+# --version, its general --help and the --help of every command, copied verbatim (no reflowing, so
+# tables and examples stay as the program prints them).
+#   cmake -DPROGRAM=... -DTEMPLATE=... -DCOMMANDS=calc,new -DDATE=2026-12-13 -DOUTPUT=... -P manpage.cmake
+
+# Verbatim in roff: backslashes escaped, no line starting with a control character.
+function(roff_verbatim var text)
+  string(REPLACE "\\" "\\e" text "${text}")
+  string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
+  string(REGEX REPLACE "\n+$" "" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(program_text var)
+  execute_process(COMMAND ${PROGRAM} ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR text STREQUAL "")
+    string(REPLACE ";" " " args "${ARGN}")
+    message(FATAL_ERROR "lodrex ${args} gave no text for the manual page (exit ${rc})")
   endif()
-  # Verbatim in roff: backslashes escaped, no line may start with a control character.
-  string(REPLACE "\\" "\\e" help "${help}")
-  string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" help "${help}")
-  string(APPEND commands_text ".SS \"lodrex ${command}\"\n.nf\n${help}.fi\n")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+program_text(version --version)
+string(STRIP "${version}" VERSION)
+program_text(help --help)
+roff_verbatim(HELP "${help}")
+set(COMMANDS_TEXT "")
+string(REPLACE "," ";" commands "${COMMANDS}")
+foreach(command ${commands})
+  program_text(help ${command} --help)
+  roff_verbatim(help "${help}")
+  string(APPEND COMMANDS_TEXT ".SS \"lodrex ${command}\"\n.nf\n${help}\n.fi\n")
 endforeach()
-if(NOT commands_text STREQUAL "")
-  string(APPEND include_text "\n[COMMANDS]\n${commands_text}")
-endif()
-get_filename_component(dir ${OUTPUT} DIRECTORY)
-file(WRITE ${dir}/lodrex.h2m "${include_text}")
-execute_process(COMMAND ${HELP2MAN} --no-info --section=1
-                        --include=${dir}/lodrex.h2m --output=${OUTPUT} ${PROGRAM}
-                RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "help2man failed on ${PROGRAM}")
-endif()
+string(REGEX REPLACE "\n$" "" COMMANDS "${COMMANDS_TEXT}")
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

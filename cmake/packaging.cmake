@@ -78,38 +78,31 @@ string(REPLACE ";" " " LODREX_NEW_FLAG_FIELDS "${LODREX_NEW_FLAG_FIELDS}")
 configure_file(${packaging}/lodrex.bash-completion.in ${staged}/lodrex @ONLY)
 install(FILES ${staged}/lodrex DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
-# The manual page, made from the program's help texts with help2man and compressed as Debian wants;
-# every other program installed into bin gets it as a link.
-option(LODREX_MANPAGE "Build the manual page lodrex.1 (needs help2man)" ON)
-if(LODREX_MANPAGE)
-  find_program(HELP2MAN help2man)
-  if(NOT HELP2MAN)
-    message(FATAL_ERROR "help2man not found: install help2man, or configure with -DLODREX_MANPAGE=OFF")
+# The manual page, made from the program's own help texts (cmake/manpage.cmake) and compressed as
+# Debian wants; every other program installed into bin gets it as a link.
+add_custom_command(OUTPUT ${staged}/lodrex.1
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lodrex> -DTEMPLATE=${packaging}/lodrex.1.in
+          -DCOMMANDS=calc,new,report,suggest -DDATE=${LODREX_RELEASE_DATE}
+          -DOUTPUT=${staged}/lodrex.1 -P ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
+  DEPENDS lodrex ${packaging}/lodrex.1.in ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
+  COMMENT "Writing the manual page lodrex.1"
+  VERBATIM)
+add_custom_command(OUTPUT ${staged}/lodrex.1.gz
+  COMMAND sh -c "gzip -9n -c lodrex.1 > lodrex.1.gz"
+  DEPENDS ${staged}/lodrex.1 WORKING_DIRECTORY ${staged} VERBATIM)
+add_custom_target(lodrex_manpage ALL DEPENDS ${staged}/lodrex.1.gz)
+install(FILES ${staged}/lodrex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(target ${lodrex_programs_in_bin})
+  get_target_property(name ${target} OUTPUT_NAME)
+  if(NOT name)
+    set(name ${target})
   endif()
-  add_custom_command(OUTPUT ${staged}/lodrex.1
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            ${CMAKE_COMMAND} -DHELP2MAN=${HELP2MAN} -DPROGRAM=$<TARGET_FILE:lodrex>
-            -DINCLUDE=${packaging}/lodrex.h2m "-DCOMMANDS=calc\\;new\\;report\\;suggest"
-            -DOUTPUT=${staged}/lodrex.1 -P ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
-    DEPENDS lodrex ${packaging}/lodrex.h2m ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
-    COMMENT "Writing the manual page lodrex.1"
-    VERBATIM)
-  add_custom_command(OUTPUT ${staged}/lodrex.1.gz
-    COMMAND sh -c "gzip -9n -c lodrex.1 > lodrex.1.gz"
-    DEPENDS ${staged}/lodrex.1 WORKING_DIRECTORY ${staged} VERBATIM)
-  add_custom_target(lodrex_manpage ALL DEPENDS ${staged}/lodrex.1.gz)
-  install(FILES ${staged}/lodrex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  foreach(target ${lodrex_programs_in_bin})
-    get_target_property(name ${target} OUTPUT_NAME)
-    if(NOT name)
-      set(name ${target})
-    endif()
-    if(NOT name STREQUAL "lodrex")
-      file(CREATE_LINK lodrex.1.gz ${staged}/${name}.1.gz SYMBOLIC)
-      install(FILES ${staged}/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    endif()
-  endforeach()
-endif()
+  if(NOT name STREQUAL "lodrex")
+    file(CREATE_LINK lodrex.1.gz ${staged}/${name}.1.gz SYMBOLIC)
+    install(FILES ${staged}/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endforeach()
 
 # Licence, copyright and changelog in the package's documentation folder (a native package:
 # changelog.gz).

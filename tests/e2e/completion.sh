@@ -2,12 +2,13 @@
 # The bash completion made at build time completes commands, options, the field names of `new`
 # and their fixed values, as a user pressing Tab on these lines would see them.
 set -euo pipefail
-build="$(dirname "$(realpath "$1")")"
+lodrex="$(realpath "$1")"
+build="$(dirname "$lodrex")"
 script="$build/packaging/lodrex"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-touch hall.lodrex roof.lodrex notes.txt out.pdf
+touch hall.lodrex roof.lodrex notes.txt out.pdf shot.png
 # shellcheck source=/dev/null
 source "$script"
 complete -p lodrex | grep -q -- "-F _lodrex lodrex"
@@ -39,12 +40,18 @@ expect() {  # LINE EXPECTED
 
 expect "lodrex " "calc hall.lodrex new report roof.lodrex suggest"
 expect "lodrex --v" "--version"
+expect "lodrex -" "--help --screenshot --version -V -h -s"
 expect "lodrex ca" "calc"
+expect "lodrex --screenshot " "shot.png"
+expect "lodrex -s shot.png " "hall.lodrex roof.lodrex"
+expect "lodrex hall.lodrex " ""
 expect "lodrex calc " "hall.lodrex roof.lodrex"
-expect "lodrex calc h" "hall.lodrex"
-expect "lodrex calc --j" "--json"
+expect "lodrex calc hall.lodrex h" "hall.lodrex"
+expect "lodrex calc --" "--csv --help --json"
 expect "lodrex suggest --" "--help --json --top"
-expect "lodrex report hall.lodrex -o " "out.pdf"
+expect "lodrex suggest --top " ""
+expect "lodrex report hall.lodrex roof.lodrex -o " "out.pdf"
+expect "lodrex report -o out.pdf " "hall.lodrex roof.lodrex"
 expect "lodrex new -o " "hall.lodrex roof.lodrex"
 expect "lodrex new --" "--help --output"
 expect "lodrex new load_" "load_duration_class= load_duration_text= load_p="
@@ -54,12 +61,20 @@ expect "lodrex new manual_he=t" "true"
 expect "lodrex new member_kind=" "lam_bjelke tre_bjelke"
 expect "lodrex new language=E" "Eng"
 expect "lodrex new load_p=" ""
-expect "lodrex bogus " ""
+expect "lodrex new =" ""
+
+# Every option offered is one the program takes: its --help names it.
+for command in calc new report suggest; do
+  help="$("$lodrex" "$command" --help)"
+  for option in ${_lodrex_options[$command]}; do
+    grep -q -- "$option\b" <<<"$help" || { echo "completion offers $command $option, --help does not name it"; fails=1; }
+  done
+done
 
 # Every field the program accepts is offered, and no other.
 fields="$(candidates "lodrex new " | tr ' ' '\n' | sed 's/=$//' | sort | paste -sd" " -)"
 for f in $fields; do
-  "$1" new -o "$work/f.lodrex" "$f=1" 2>"$work/err" || true
+  "$lodrex" new -o "$work/f.lodrex" "$f=1" 2>"$work/err" || true
   if grep -q "unknown field" "$work/err"; then echo "completion offers $f, lodrex new refuses it"; fails=1; fi
 done
 [[ $(wc -w <<<"$fields") -ge 30 ]] || { echo "too few fields: $fields"; fails=1; }

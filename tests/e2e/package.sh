@@ -61,8 +61,11 @@ page="$root/usr/share/man/man1/lodrex.1.gz"
 warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"
 [ -z "$warnings" ] || { echo "man lodrex warns: $warnings"; exit 1; }
 text="$(MANWIDTH=100 man -l "$page" 2>/dev/null)"
-for command in calc new report suggest --help --version; do
-  grep -q -- "lodrex $command" <<<"$text" || { echo "man lodrex does not document $command"; exit 1; }
+for command in calc new report suggest; do
+  grep -q "^ *lodrex $command\$" <<<"$text" || { echo "man lodrex has no section for $command"; exit 1; }
+done
+for option in --version --screenshot --json --csv --output --top connection_type; do
+  grep -q -- "$option" <<<"$text" || { echo "man lodrex does not document $option"; exit 1; }
 done
 
 # AppStream data and the desktop entry as the desktop's own tools read them.
