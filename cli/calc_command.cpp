@@ -8,6 +8,7 @@
 #include "cli/calc_text.h"
 #include "cli/commands.h"
 #include "model/tables.h"
+#include "files/shown_text.h"
 
 namespace lodrex {
 namespace {
@@ -117,7 +118,7 @@ std::string csv_row(const std::string& file, const CalcRun& run) {
     } else {
         row += ",,,,,,,,,,,";
     }
-    csv_field(row, outcome_message(run));
+    csv_field(row, shown_text(outcome_message(run)));
     row.back() = '\n';
     return row;
 }
@@ -138,9 +139,9 @@ int run_calc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
             if (options.format == CalcOptions::json && several) {
                 out << dump_json_line(Json{{"file", file}, {"status", "error"}, {"message", message}}) << "\n";
             } else if (options.format == CalcOptions::csv) {
-                out << csv_error_row(file, message);
+                out << csv_error_row(file, shown_text(message));
             }
-            if (!several || options.format == CalcOptions::text) err << "lodrex calc: " << message << "\n";
+            if (!several || options.format == CalcOptions::text) err << "lodrex calc: " << shown_text(message) << "\n";
         } else {
             code = calc_exit_code(run);
             switch (options.format) {

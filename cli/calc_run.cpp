@@ -50,15 +50,12 @@ const char* status_name(RecalcOutcome outcome) {
 }
 
 std::string outcome_message(const CalcRun& run) {
-    const bool eng = run.state.language == "Eng";
     switch (run.outcome) {
         case RecalcOutcome::done: return {};
         case RecalcOutcome::refused_combination:
-            // The window's own words for this refusal.
-            return eng ? "Use larger connector or smaller bolt" : "Bruk større forbinder eller mindre bolt";
-        case RecalcOutcome::zero_dimension:
-            return eng ? "A section dimension is 0; nothing is calculated."
-                       : "Et tverrsnittsmål er 0; ingenting er beregnet.";
+            // The window's own words for this refusal (in English whatever the file's language).
+            return "Use larger connector or smaller bolt";
+        case RecalcOutcome::zero_dimension: return "A section dimension is 0; nothing is calculated.";
     }
     return {};
 }

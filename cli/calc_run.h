@@ -39,7 +39,7 @@ int calc_exit_code(const CalcRun& run);
 
 // "ok", "refused_combination" or "zero_dimension".
 const char* status_name(RecalcOutcome outcome);
-// Why nothing was computed, in the design's language; empty when it was.
+// Why nothing was computed, in English (as every command-line message); empty when it was.
 std::string outcome_message(const CalcRun& run);
 
 }  // namespace lodrex

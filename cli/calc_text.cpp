@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "model/tables.h"
+#include "files/shown_text.h"
 
 namespace lodrex {
 namespace {
@@ -17,9 +18,10 @@ std::string num(float v, int decimals) {
     return buf;
 }
 
+// A text of the file without its trailing blanks, control characters escaped.
 std::string trimmed(const std::string& text) {
     const auto end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string{} : text.substr(0, end + 1);
+    return end == std::string::npos ? std::string{} : shown_text(text.substr(0, end + 1));
 }
 
 const char* verdict(bool ok) { return ok ? "OK" : "NOT OK"; }

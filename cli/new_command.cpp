@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "files/cp1252.h"
 #include "files/record_state.h"
+#include "files/shown_text.h"
 
 namespace lodrex {
 namespace {
@@ -107,12 +108,12 @@ int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
     for (const auto& a : options.fields) {
         const auto eq = a.find('=');
         if (eq == std::string::npos || eq == 0) {
-            err << "lodrex new: expected field=value, got \"" << a << "\" (lodrex new --help lists the fields)\n";
+            err << "lodrex new: expected field=value, got \"" << shown_text(a) << "\" (lodrex new --help lists the fields)\n";
             return 2;
         }
         auto name = a.substr(0, eq);
         if (!given.insert(name).second) {
-            err << "lodrex new: field " << name << " is given twice\n";
+            err << "lodrex new: field " << shown_text(name) << " is given twice\n";
             return 2;
         }
         fields.emplace_back(std::move(name), a.substr(eq + 1));
@@ -130,13 +131,13 @@ int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
         FieldSetter set{name, value, false, {}};
         visit_record_fields(record, set);
         if (!set.found) {
-            err << "lodrex new: unknown field " << name << " (lodrex new --help lists the fields)\n";
+            err << "lodrex new: unknown field " << shown_text(name) << " (lodrex new --help lists the fields)\n";
             return 2;
         }
         if (set.error.empty())
             if (auto e = value_rule(name, value)) set.error = *e;
         if (!set.error.empty()) {
-            err << "lodrex new: " << name << "=" << value << " " << set.error << "\n";
+            err << "lodrex new: " << shown_text(name) << "=" << shown_text(value) << " " << set.error << "\n";
             return 2;
         }
     }
@@ -145,7 +146,7 @@ int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
     if (auto refusal = validate_project_record(record)) {
-        err << "lodrex new: " << refusal_message(*refusal, "Eng", s.file_version) << "\n";
+        err << "lodrex new: " << shown_text(refusal_message(*refusal, "Eng", s.file_version)) << "\n";
         return 2;
     }
 
@@ -157,7 +158,7 @@ int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
     run.outcome = recalculate_design(run.state, run.table);
     const auto final_record = fill_project_record(run.state, run.state.project_name, run.state.identification);
     if (auto error = write_project_file(output, final_record)) {
-        err << "lodrex new: " << file_error_message(*error, "Eng", s.file_version) << "\n";
+        err << "lodrex new: " << shown_text(file_error_message(*error, "Eng", s.file_version)) << "\n";
         return 2;
     }
     if (run.outcome != RecalcOutcome::done)

@@ -11,6 +11,7 @@
 #include "cli/calc_json.h"
 #include "cli/calc_run.h"
 #include "model/tables.h"
+#include "files/shown_text.h"
 
 namespace lodrex {
 namespace {
@@ -132,7 +133,7 @@ int run_suggest(const SuggestOptions& options, std::ostream& out, std::ostream& 
     const int top = options.top;
     CalcRun run;
     if (const auto error = calculate_project_file(file, run)) {
-        err << "lodrex suggest: " << file_error_message(*error, "Eng", run.state.file_version) << "\n";
+        err << "lodrex suggest: " << shown_text(file_error_message(*error, "Eng", run.state.file_version)) << "\n";
         return 2;
     }
     // The sections are not varied, so a zero dimension leaves nothing to search. A refused

@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "files/recent_files.h"
+#include "files/shown_text.h"
 
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
@@ -48,8 +52,13 @@ int run_screenshot(const std::string& out, const std::string& file) {
     QApplication::processEvents();
     window.recalculate();
     QApplication::processEvents();
-    if (!window.grab().save(QFile::decodeName(QByteArray::fromStdString(out)))) {
-        std::fprintf(stderr, "lodrex: could not write %s\n", out.c_str());
+    // The path is taken byte for byte as given (a name that is not UTF-8 included).
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    QFile png;
+    if (fd < 0 || !png.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) ||
+        !window.grab().save(&png, "PNG") || !png.flush()) {
+        if (fd >= 0 && !png.isOpen()) ::close(fd);
+        std::fprintf(stderr, "lodrex: could not write %s\n", shown_text(out).c_str());
         return 2;
     }
     return 0;

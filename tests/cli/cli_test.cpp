@@ -141,7 +141,7 @@ TEST_F(Cli, CalcJsonFollowsTheDesign) {
 TEST_F(Cli, NotComputedDesignsAnswerWithTheirStatus) {
     const auto refused = calc({"with_connectors=true", "connector_index=0", "bolt_index=6"}, 2);
     EXPECT_EQ(refused["status"], "refused_combination");
-    EXPECT_EQ(refused["message"], "Bruk større forbinder eller mindre bolt");
+    EXPECT_EQ(refused["message"], "Use larger connector or smaller bolt");  // English for a Norwegian file
     const auto zero = calc({"standard_dims=false", "b1=0", "language=Eng"}, 2);
     EXPECT_EQ(zero["status"], "zero_dimension");
     EXPECT_NE(zero["message"].get<std::string>().find("0"), std::string::npos);
@@ -317,6 +317,45 @@ TEST(Usage, NamesEveryField) {
 
 namespace lodrex {
 namespace {
+
+// Messages and text answers are English whatever the file's language, and the file's own texts
+// show their control characters escaped: a file cannot forge a line or move the terminal.
+TEST_F(Cli, MessagesInEnglishAndControlCharactersEscaped) {
+    made({"language=Nor", "with_connectors=true", "connector_index=0", "bolt_index=6"}, "nor.lodrex");
+    const auto text = run(calc_command, {(dir / "nor.lodrex").string()});
+    EXPECT_EQ(text.code, 2);
+    EXPECT_NE(text.out.find("Not calculated: Use larger connector or smaller bolt"), std::string::npos) << text.out;
+
+    auto record = made({"language=Nor"}, "ctl.lodrex");
+    record.project_name = fixed_width(std::string("A\0B\x1b[2J\nC", 9), 60);
+    record.identification = fixed_width("tab\there", 60);
+    const auto write = [&](const char* name, const ProjectRecord& r) {
+        const auto bytes = encode_project_record(r);
+        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    write("ctl.lodrex", record);
+    const auto answer = run(calc_command, {(dir / "ctl.lodrex").string()});
+    EXPECT_NE(answer.out.find("Project         A\\x00B\\x1b[2J\\x0aC\n"), std::string::npos) << answer.out;
+    EXPECT_NE(answer.out.find("Identification  tab\\x09here\n"), std::string::npos) << answer.out;
+    for (char c : answer.out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+    // In JSON the texts are escaped the JSON way and read back whole.
+    const auto json = nlohmann::json::parse(run(calc_command, {(dir / "ctl.lodrex").string(), "--json"}).out);
+    EXPECT_EQ(json["inputs"]["project_name"].get<std::string>().substr(0, 9), std::string("A\0B\x1b[2J\nC", 9));
+
+    // A refusal that quotes the file's text.
+    record.member_kind = fixed_width(std::string("\0\r\x1b]0;x", 7), 10);
+    write("kind.lodrex", record);
+    for (auto command : {calc_command, suggest_command}) {
+        const auto refused = run(command, {(dir / "kind.lodrex").string()});
+        EXPECT_EQ(refused.code, 2);
+        EXPECT_NE(refused.err.find("\"\\x00\\x0d\\x1b]0;x"), std::string::npos) << refused.err;
+        EXPECT_EQ(refused.err.find('\r'), std::string::npos);
+        EXPECT_EQ(refused.err.find(std::string(1, '\0')), std::string::npos);
+    }
+    const auto csv = run(calc_command, {(dir / "kind.lodrex").string(), (dir / "ctl.lodrex").string(), "--csv"});
+    EXPECT_NE(csv.out.find("\\x00\\x0d"), std::string::npos) << csv.out;
+    EXPECT_EQ(csv.out.find(std::string(1, '\0')), std::string::npos);
+}
 
 // The direct JSON writer against the tree that nlohmann dumps: the same bytes.
 TEST(JsonText, FloatsAreWrittenAsTheTreeDumpsThem) {

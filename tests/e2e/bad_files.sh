@@ -58,6 +58,6 @@ python3 -c '
 import json, sys
 j = json.load(open(sys.argv[1]))
 assert j["status"] == "refused_combination", j["status"]
-assert j["message"] == "Bruk større forbinder eller mindre bolt", j["message"]
+assert j["message"] == "Use larger connector or smaller bolt", j["message"]  # English whatever the language
 ' "$tmp/out" || { echo "FAIL refused combination JSON"; fail=1; }
 exit $fail

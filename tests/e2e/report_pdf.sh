@@ -51,7 +51,8 @@ done
 
 # Several projects in one PDF, two pages each, in the order given, with --output as well as -o.
 "$lodrex" report "$tmp/single.lodrex" "$tmp/conn.lodrex" "$tmp/single.lodrex" --output "$tmp/three.pdf" 2>"$tmp/err"
-check '[ $? = 0 ]' "report of three projects: $(cat "$tmp/err")"
+code=$?
+check '[ $code = 0 ]' "report of three projects: $(cat "$tmp/err")"
 check '[ "$(pdftotext "$tmp/three.pdf" - | tr -cd "\f" | wc -c)" = 6 ]' "three projects give six pages"
 check 'grep -qF "Hall B, roof truss node K4" <<<"$(page "$tmp/three.pdf" 1)"' "first project on page 1"
 check 'grep -qF "5.0 Location of bolts" <<<"$(page "$tmp/three.pdf" 2)"' "first project's page 2 on page 2"
