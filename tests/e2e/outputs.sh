@@ -31,6 +31,10 @@ odd=$'\xff\xfe report\x01.pdf'
 "$lodrex" report "$tmp/q.lodrex" -o "$tmp/$odd" 2>"$tmp/err"
 code=$?
 check '[ $code = 0 ] && [ "$(head -c 5 "$tmp/$odd")" = "%PDF-" ]' "report to a name that is not UTF-8: $(cat "$tmp/err")"
+odd_new=$'new \xff.lodrex'
+"$lodrex" new -o "$tmp/$odd_new" load_p=3 2>"$tmp/err"
+code=$?
+check '[ $code = 0 ] && [ "$(stat -c %s "$tmp/$odd_new")" = 1456 ]' "new to a name that is not UTF-8"
 odd_png=$'\xe9t\xe9.png'
 "$lodrex" --screenshot "$tmp/$odd_png" "$tmp/q.lodrex" 2>"$tmp/err"
 check '[ $? = 0 ] && [ "$(head -c 4 "$tmp/$odd_png" | tail -c 3)" = "PNG" ]' "screenshot to a name that is not UTF-8"
@@ -38,7 +42,7 @@ python3 - "$tmp" <<'PY' || { echo "FAIL: files at other names"; fail=1; }
 import os, sys
 names = sorted(os.listdir(os.fsencode(sys.argv[1])))
 expected = sorted([b"p.lodrex", b"q.lodrex", b"p.orig", b"link.pdf", b"hard.pdf", b"sub", b"out", b"err",
-                   b"\xff\xfe report\x01.pdf", b"\xe9t\xe9.png"])
+                   b"\xff\xfe report\x01.pdf", b"\xe9t\xe9.png", b"new \xff.lodrex"])
 if names != expected:
     print("files:", names)
     sys.exit(1)
