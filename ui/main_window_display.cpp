@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/recalculate.h"
@@ -56,23 +57,38 @@ void paint_list(QComboBox* list, Colour colour) {
     list->setPalette(p);
 }
 
-// How a failing check is named in the verdict line, in the window's words.
+// The checks as the verdict line names them, by their stable key: English, Norwegian. Keyed by text
+// so that a check added to judge_design needs only its row here.
+struct CheckName {
+    const char* key;
+    const char* eng;
+    const char* nor;
+};
+constexpr CheckName kCheckNames[] = {
+    {"utilisation", "utilisation P/Rd", "utnyttelse P/Rd"},
+    {"splitting", "splitting", "tverrsnittsbrudd"},
+    {"depth_member_1", "depth of member 1", "h\xC3\xB8yde av stav 1"},
+    {"depth_member_2", "depth of member 2", "h\xC3\xB8yde av stav 2"},
+    {"connector_thickness", "connector thickness", "forbindertykkelse"},
+};
+
+// How a failing check is named in the verdict line, in the window's words; a member depth also
+// carries the member's name for the connection type.
 std::string check_name(DesignCheck check, const DesignState& s) {
-    const bool eng = s.language == "Eng";
-    const auto member = [&](int m) {
-        std::string name;
-        if (const auto c = member_captions(s.connection_type, s.language)) name = m == 1 ? c->member_1 : c->member_2;
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        const std::string n = std::to_string(m);
-        return (eng ? "depth of member " + n : "h\xC3\xB8yde av stav " + n) + (name.empty() ? "" : " (" + name + ")");
-    };
-    switch (check) {
-        case DesignCheck::utilisation: return eng ? "utilisation P/Rd" : "utnyttelse P/Rd";
-        case DesignCheck::splitting: return eng ? "splitting" : "tverrsnittsbrudd";
-        case DesignCheck::depth_member_1: return member(1);
-        case DesignCheck::depth_member_2: return member(2);
+    const std::string key = check_key(check);
+    const auto row = std::find_if(std::begin(kCheckNames), std::end(kCheckNames),
+                                  [&](const CheckName& n) { return key == n.key; });
+    if (row == std::end(kCheckNames)) return key;
+    std::string name = s.language == "Eng" ? row->eng : row->nor;
+    const bool member_1 = check == DesignCheck::depth_member_1, member_2 = check == DesignCheck::depth_member_2;
+    if (member_1 || member_2) {
+        if (const auto c = member_captions(s.connection_type, s.language)) {
+            std::string member = member_1 ? c->member_1 : c->member_2;
+            while (!member.empty() && member.back() == ' ') member.pop_back();
+            if (!member.empty()) name += " (" + member + ")";
+        }
     }
-    return check_key(check);
+    return name;
 }
 
 // The overall verdict of a complete pass: every check passes, or the failing ones by name.
