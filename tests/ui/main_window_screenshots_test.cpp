@@ -1,14 +1,18 @@
 // Writes pictures of the main window for people to look at: both languages, each connection type,
-// with and without connectors. Runs only when LODREX_SHOTS_DIR names a folder, e.g.
+// with and without connectors, and the About window. Runs only when LODREX_SHOTS_DIR names a folder, e.g.
 //   LODREX_SHOTS_DIR=/work/main/shots build/tests/tests_ui --gtest_filter='Screenshots.*'
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/about_window.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 
@@ -47,6 +51,10 @@ TEST(Screenshots, MainWindowInBothLanguages) {
         emit connectors->activated(0);
         QCoreApplication::processEvents();
         EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/main_refused_connector.png")));
+    }
+    for (const char* language : {"Nor", "Eng"}) {
+        std::unique_ptr<QDialog> about(make_about_window(nullptr, language, "1.1.0"));
+        EXPECT_TRUE(about->grab().save(QStringLiteral("%1/about_%2.png").arg(dir, QString::fromLatin1(language))));
     }
     set_message_sink(previous);
 }
