@@ -1,5 +1,6 @@
 // Writes pictures of the main window for people to look at: both languages, each connection type,
-// with and without connectors, and the About window. Runs only when LODREX_SHOTS_DIR names a folder, e.g.
+// with and without connectors, and the About window. Runs only when LODREX_SHOTS_DIR names a
+// folder, e.g.
 //   LODREX_SHOTS_DIR=/work/main/shots build/tests/tests_ui --gtest_filter='Screenshots.*'
 #include <gtest/gtest.h>
 
