@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <ctime>
@@ -149,6 +151,46 @@ void bench_whole_window_repaint(benchmark::State& state) {
 }
 BENCHMARK(bench_whole_window_repaint)->Unit(benchmark::kMicrosecond);
 
+// Both pictures of the window after each step of a fixed walk through its inputs.
+int write_shots(const QString& dir) {
+    ShownWindow s;
+    int n = 0;
+    const auto shoot = [&](const char* what) {
+        settle(s.counter);
+        const QString stem = QStringLiteral("%1/%2-%3").arg(dir).arg(n++, 2, 10, QChar('0')).arg(what);
+        const bool ok = s.w.screen()->grabWindow(s.w.winId()).save(stem + "-screen.png") &&
+                        s.w.grab().save(stem + "-grab.png");
+        if (!ok) qFatal("cannot write %s", qPrintable(stem));
+    };
+    const auto click = [&](const char* name) {
+        auto* b = s.w.findChild<QAbstractButton*>(name);
+        if (!b) qFatal("no button %s", name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, qobject_cast<QRadioButton*>(b) ? QPoint(6, b->height() / 2) : b->rect().center());
+    };
+    shoot("start");
+    click("Opt_bolt_bulldog_1");
+    shoot("connectors");
+    auto* counts = s.w.findChild<QComboBox*>("Comb_ant_bolt");
+    counts->setFocus();
+    for (int i = 1; i < counts->count(); ++i) {
+        QTest::keyClick(counts, Qt::Key_Down);
+        shoot("count");
+    }
+    click("Opt_strekk");
+    shoot("tension");
+    click("Cmd_boltetype_1");
+    shoot("alt2");
+    for (const char* type : {"Cmd_type_1", "Cmd_type_2", "Cmd_type_3", "Cmd_type_4"}) {
+        click(type);
+        shoot("type");
+    }
+    click("Cmd_eng");
+    shoot("english");
+    click("Opt_bolt_bulldog_0");
+    shoot("bolts-only");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +198,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     lodrex::set_message_sink([](const lodrex::Message&) {});
+    if (argc == 3 && QByteArray(argv[1]) == "--shots") return write_shots(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
