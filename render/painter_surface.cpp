@@ -4,6 +4,8 @@
 #include <QPaintDevice>
 #include <QPolygonF>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace lodrex {
 
@@ -19,6 +21,37 @@ QString font_family(const std::string& name) {
     return QString::fromStdString(name);
 }
 
+std::string font_key(const Font& f) {
+    std::string key = f.name;
+    char size[sizeof f.size];
+    std::memcpy(size, &f.size, sizeof size);
+    key.push_back('\0');
+    key.append(size, sizeof size).push_back(static_cast<char>((f.bold ? 1 : 0) | (f.italic ? 2 : 0)));
+    return key;
+}
+
+const QFont& painter_font(const Font& font) {
+    // Kept past the application's end: Qt fonts must not be destroyed after it.
+    static auto& fonts = *new std::unordered_map<std::string, QFont>;
+    std::string key = font_key(font);
+    if (const auto it = fonts.find(key); it != fonts.end()) return it->second;
+    QFont f(font_family(font.name));
+    f.setPointSizeF(std::max(1.0, font.size));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return fonts.emplace(std::move(key), f).first->second;
+}
+
+double font_ascent(const Font& font, const QPaintDevice* device) {
+    static auto& ascents = *new std::unordered_map<std::string, double>;
+    const int dpi = device ? device->logicalDpiY() : 96;
+    std::string key = font_key(font);
+    key.append(reinterpret_cast<const char*>(&dpi), sizeof dpi);
+    if (const auto it = ascents.find(key); it != ascents.end()) return it->second;
+    const double ascent = QFontMetricsF(painter_font(font), const_cast<QPaintDevice*>(device)).ascent();
+    return ascents.emplace(std::move(key), ascent).first->second;
+}
+
 PainterSurface::PainterSurface(QPainter& painter, const QRectF& device, double pixel_scale)
     : painter_(painter), device_(device), pixel_scale_(pixel_scale) {}
 
@@ -29,13 +62,7 @@ QPointF PainterSurface::to_device(double x, double y) const {
     return {device_.left() + (x - scale_left()) * unit_x(), device_.top() + (y - scale_top()) * unit_y()};
 }
 
-QFont PainterSurface::qfont() const {
-    QFont f(font_family(font.name));
-    f.setPointSizeF(std::max(1.0, font.size));
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    return f;
-}
+QFont PainterSurface::qfont() const { return painter_font(font); }
 
 QPen PainterSurface::pen() const {
     QPen p(to_qcolor(fore_colour));
@@ -70,11 +97,10 @@ double PainterSurface::aspect() const { return std::fabs(unit_x()) / std::fabs(u
 
 void PainterSurface::draw_text(double x, double y, std::string_view text) {
     painter_.save();
-    painter_.setFont(qfont());
+    painter_.setFont(painter_font(font));
     painter_.setPen(to_qcolor(fore_colour));
-    const QFontMetricsF fm(painter_.font(), painter_.device());
     const QPointF p = to_device(x, y);
-    painter_.drawText(QPointF(p.x(), p.y() + fm.ascent()),
+    painter_.drawText(QPointF(p.x(), p.y() + font_ascent(font, painter_.device())),
                       QString::fromUtf8(text.data(), static_cast<int>(text.size())));
     painter_.restore();
 }

@@ -46,5 +46,11 @@ private:
 QColor to_qcolor(Colour c);
 // Maps the fonts the drawings ask for onto installed metric-compatible faces.
 QString font_family(const std::string& name);
+// Name, size, bold and italic of a drawing font as one key.
+std::string font_key(const Font& font);
+// The Qt font for a drawing font (made once per font).
+const QFont& painter_font(const Font& font);
+// The height above the baseline of a drawing font on a device of the given resolution (made once).
+double font_ascent(const Font& font, const QPaintDevice* device);
 
 }  // namespace lodrex

@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPaintEvent>
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "render/painter_surface.h"
 #include "surface/picture.h"
@@ -12,24 +14,90 @@ namespace lodrex {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 namespace {
-QFont font_of(const Font& f) {
-    QFont q(font_family(f.name));
-    q.setPointSizeF(std::max(1.0, f.size));
-    q.setBold(f.bold);
-    q.setItalic(f.italic);
-    return q;
+
+bool same_font(const Font& a, const Font& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.name == b.name;
 }
+
+bool same_points(const std::vector<Point>& a, const std::vector<Point>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; });
+}
+
+bool same_picture(const std::shared_ptr<const Picture>& a, const std::shared_ptr<const Picture>& b) {
+    if (a == b) return true;
+    if (!a || !b) return false;
+    return a->width_pt() == b->width_pt() && a->height_pt() == b->height_pt() && same_drawing(a->ops(), b->ops());
+}
+
+bool same_op(const DrawOp& a, const DrawOp& b) {
+    return a.kind == b.kind && a.colour == b.colour && a.line_width == b.line_width && a.line_style == b.line_style &&
+           a.filled == b.filled && a.rect.left == b.rect.left && a.rect.top == b.rect.top &&
+           a.rect.width == b.rect.width && a.rect.height == b.rect.height && same_points(a.points, b.points) &&
+           a.text == b.text && same_font(a.font, b.font) && same_picture(a.picture, b.picture);
+}
+
+// Text metrics of the drawing fonts on a device of a given resolution, kept once measured: the
+// check tables measure every text at several sizes on each recalculation.
+class TextMetrics {
+public:
+    double width(const Font& f, std::string_view text, const QPaintDevice* device) {
+        start(device);
+        std::string& key = scratch_;
+        key.assign(font_key(f)).append(text);
+        if (const auto it = widths_.find(key); it != widths_.end()) return it->second;
+        if (widths_.size() > 20000) widths_.clear();
+        const double w = metrics(f).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+        widths_.emplace(key, w);
+        return w;
+    }
+    double height(const Font& f, const QPaintDevice* device) {
+        start(device);
+        return metrics(f).height();
+    }
+
+private:
+    // The metrics depend on the device's resolution only; another resolution starts afresh.
+    void start(const QPaintDevice* device) {
+        device_ = device;
+        const int dpi_x = device->logicalDpiX(), dpi_y = device->logicalDpiY();
+        if (dpi_x == dpi_x_ && dpi_y == dpi_y_) return;
+        widths_.clear();
+        fonts_.clear();
+        dpi_x_ = dpi_x, dpi_y_ = dpi_y;
+    }
+    const QFontMetricsF& metrics(const Font& f) {
+        const std::string key = font_key(f);
+        if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+        return fonts_.emplace(key, QFontMetricsF(painter_font(f), const_cast<QPaintDevice*>(device_))).first->second;
+    }
+
+    std::unordered_map<std::string, QFontMetricsF> fonts_;
+    std::unordered_map<std::string, double> widths_;
+    std::string scratch_;
+    int dpi_x_ = 0, dpi_y_ = 0;
+    const QPaintDevice* device_ = nullptr;
+};
+
+// Kept past the application's end: Qt fonts must not be destroyed after it.
+TextMetrics& text_metrics() {
+    static auto& metrics = *new TextMetrics;
+    return metrics;
+}
+
 }  // namespace
 
+bool same_drawing(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_op);
+}
+
 double PictureBox::text_width(std::string_view text) const {
-    const QFontMetricsF fm(font_of(DrawingSurface::font), this);
-    const double px = fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    const double px = text_metrics().width(DrawingSurface::font, text, this);
     return px * std::fabs(scale_width()) / std::max(1, width());
 }
 
 double PictureBox::text_height() const {
-    const QFontMetricsF fm(font_of(DrawingSurface::font), this);
-    return fm.height() * std::fabs(scale_height()) / std::max(1, height());
+    return text_metrics().height(DrawingSurface::font, this) * std::fabs(scale_height()) / std::max(1, height());
 }
 
 double PictureBox::points_per_unit_y() const {
@@ -44,22 +112,107 @@ double PictureBox::aspect() const {
 
 void PictureBox::clear() {
     RecordingSurface::clear();
-    update();
+    note_change();
 }
 
 void PictureBox::draw_text(double x, double y, std::string_view text) {
     RecordingSurface::draw_text(x, y, text);
-    update();
+    note_change();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void PictureBox::line(double x1, double y1, double x2, double y2) {
+    RecordingSurface::line(x1, y1, x2, y2);
+    note_change();
+}
+
+void PictureBox::polygon(const std::vector<Point>& corners, bool filled) {
+    RecordingSurface::polygon(corners, filled);
+    note_change();
+}
+
+void PictureBox::ellipse(double cx, double cy, double rx, double ry, bool filled) {
+    RecordingSurface::ellipse(cx, cy, rx, ry, filled);
+    note_change();
+}
+
+void PictureBox::draw_picture(const std::shared_ptr<const Picture>& picture, const Rect& rect) {
+    RecordingSurface::draw_picture(picture, rect);
+    note_change();
+}
+
+// The drawing is compared with the one on screen when the event that drew it is done, so that a
+// box cleared and drawn again the same way is not painted again.
+void PictureBox::note_change() {
+    if (check_pending_) return;
+    check_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            check_pending_ = false;
+            if (!shows_current_drawing()) update();
+        },
+        Qt::QueuedConnection);
+}
+
+bool PictureBox::shows_current_drawing() const {
+    return shown_.valid && shown_.left == scale_left() && shown_.top == scale_top() && shown_.width == scale_width() &&
+           shown_.height == scale_height() && shown_.size == size() && shown_.background == background &&
+           same_drawing(shown_.ops, ops());
+}
+
+void PictureBox::paint_drawing(QPainter& painter) {
     painter.fillRect(rect(), background);
     PainterSurface surface(painter, QRectF(rect()));
     surface.set_scale(scale_left(), scale_top(), scale_left() + scale_width(), scale_top() + scale_height());
     ReplayMapping identity;
     identity.map = [](const Point& p) { return p; };
     replay_ops(ops(), surface, identity);
+}
+
+// The kept image holds the widget's pixels on the device, drawn at their true device position
+// (Qt's rasteriser gives slightly different edge pixels to the same drawing at another place): its
+// rows reach from the device's left edge to the widget's right one, and a view of it that starts
+// at the device's top is drawn on, clipped to the widget's pixels. Pixels the drawing does not
+// reach stay transparent and leave the screen as it was, like painting in place.
+void PictureBox::make_image(const QTransform& to_device, const QRect& pixels) {
+    const QSize rows(pixels.right() + 1, pixels.height());
+    if (image_.size() != rows) image_ = QImage(rows, QImage::Format_ARGB32_Premultiplied);
+    const qsizetype line = image_.bytesPerLine();
+    for (int y = 0; y < rows.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + pixels.left(), pixels.width(), QRgb{0});
+    QImage view(image_.bits() - pixels.top() * line, rows.width(), pixels.bottom() + 1, line,
+                QImage::Format_ARGB32_Premultiplied);
+    // Fonts are sized for the widget's resolution, not the image's default one.
+    view.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
+    view.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
+    {
+        QPainter painter(&view);
+        painter.setClipRect(pixels);  // only these rows of the view are there
+        painter.setTransform(to_device);
+        paint_drawing(painter);
+    }
+    shown_.ops = ops();
+    shown_.left = scale_left(), shown_.top = scale_top(), shown_.width = scale_width(), shown_.height = scale_height();
+    shown_.size = size();
+    shown_.background = background;
+    shown_.to_device = to_device;
+    shown_.valid = true;
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QTransform device = painter.deviceTransform();
+    // The device pixels the widget touches.
+    const QRect pixels = device.mapRect(QRectF(rect())).toAlignedRect();
+    // Rotated or mirrored, partly left of or above the device, or very large: painted in place.
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0 || pixels.left() < 0 ||
+        pixels.top() < 0 || pixels.right() >= 16384 || pixels.height() >= 16384) {
+        paint_drawing(painter);
+        return;
+    }
+    if (!shows_current_drawing() || shown_.to_device != device || image_.isNull()) make_image(device, pixels);
+    painter.setWorldTransform(device.inverted());  // device pixels, one to one
+    painter.drawImage(pixels.topLeft(), image_, QRect(pixels.left(), 0, pixels.width(), pixels.height()));
 }
 
 }  // namespace lodrex

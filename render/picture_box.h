@@ -1,7 +1,15 @@
 // A picture box: a widget that is a drawing surface. What is drawn on it is kept and painted
 // again whenever the widget needs it (persistent drawing); text is measured with the real fonts.
+//
+// Painting goes through a kept image of the drawing, made at the screen's pixel density and at the
+// widget's exact place on the device pixel grid, so repainting an unchanged box is a copy of pixels
+// that are the same as painting it afresh. Drawing on the box asks for a repaint only when, once
+// the current event is handled, the box holds other operations than the ones on screen: a
+// recalculation that draws the same again costs no paint.
 #pragma once
 
+#include <QImage>
+#include <QTransform>
 #include <QWidget>
 
 #include "surface/recording_surface.h"
@@ -18,13 +26,40 @@ public:
     double points_per_unit_y() const override;
     double aspect() const override;
     void clear() override;
+    void line(double x1, double y1, double x2, double y2) override;
+    void polygon(const std::vector<Point>& corners, bool filled) override;
+    void ellipse(double cx, double cy, double rx, double ry, bool filled) override;
+    void draw_picture(const std::shared_ptr<const Picture>& picture, const Rect& rect) override;
 
     QColor background = Qt::white;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void on_scale_changed() override { update(); }
+    void on_scale_changed() override { note_change(); }
     void draw_text(double x, double y, std::string_view text) override;
+
+private:
+    // What the kept image shows: the operations and everything else that decides its pixels.
+    struct Shown {
+        std::vector<DrawOp> ops;
+        double left = 0, top = 0, width = 0, height = 0;  // user scale
+        QSize size;
+        QColor background;
+        QTransform to_device;  // widget to device pixels
+        bool valid = false;
+    };
+
+    void note_change();
+    bool shows_current_drawing() const;
+    void paint_drawing(QPainter& painter);
+    void make_image(const QTransform& to_device, const QRect& pixels);
+
+    Shown shown_;
+    QImage image_;
+    bool check_pending_ = false;
 };
+
+// Whether two lists of drawing operations draw the same (pictures compared by their content).
+bool same_drawing(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b);
 
 }  // namespace lodrex
