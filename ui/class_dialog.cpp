@@ -14,6 +14,7 @@
 #include "ui/class_dialog_widget.h"
 #include "ui/explanation_windows.h"
 #include "ui/language_texts.h"
+#include "ui/screen_fit.h"
 
 namespace lodrex {
 namespace {
@@ -46,7 +47,9 @@ QRadioButton* option(QWidget* parent, const QString& name, int index) {
 
 // Places the controls as fractions of the main window and of the frames, as the dialog always had.
 void lay_out(QDialog* d, QWidget* main_window) {
-    const QSize main = main_window && main_window->width() > 0 ? main_window->size() : kFallbackMainSize;
+    // A main window made smaller than designed (a small screen) keeps the dialog at its full size.
+    const QSize main =
+        (main_window && main_window->width() > 0 ? main_window->size() : kFallbackMainSize).expandedTo(kFallbackMainSize);
     const int w = part(0.34, main.width());
     const int h = part(0.32, main.height());
     d->setFixedSize(w, h);
@@ -76,6 +79,7 @@ void lay_out(QDialog* d, QWidget* main_window) {
     d->findChild<QPushButton*>("Cmd_klima")->setGeometry(part(0.35, kw), part(0.6, kh), 36, 24);
 
     d->findChild<QPushButton*>("cmd_OK")->setGeometry(part(0.65, w), part(0.6, h), 75, 25);
+    keep_on_screen(d);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "detail/detail_sheet.h"
 #include "render/picture_box.h"
+#include "ui/screen_fit.h"
 
 namespace lodrex {
 namespace {
@@ -62,6 +63,7 @@ private:
         }
         const int w = static_cast<int>(0.65 * main.width());
         setGeometry(main.left() + (main.width() - w) / 2, main.top(), w, main.height());
+        keep_on_screen(this);  // its title bar and the OK button stay on the screen
         lay_out();
     }
 

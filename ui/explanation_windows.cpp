@@ -9,6 +9,7 @@
 
 #include "render/picture_box.h"
 #include "ui/explanation_drawing.h"
+#include "ui/screen_fit.h"
 
 namespace lodrex {
 namespace {
@@ -55,12 +56,13 @@ public:
         connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
         const bool has_main = main_window && main_window->width() > 0;
-        const QSize main = has_main ? main_window->size() : kFallbackMainSize;
+        const QSize main = (has_main ? main_window->size() : kFallbackMainSize).expandedTo(kFallbackMainSize);
         setFixedSize(qRound(shape.width * main.width()), qRound(shape.height * main.height()));
         if (has_main) {
             const QRect m = main_window->geometry();
             move(m.left() + (m.width() - width()) / 2, std::max(m.top(), m.top() + (m.height() - height()) / 2));
         }
+        keep_on_screen(this);  // on a small screen smaller, the text drawn to fit
         lay_out();
         redraw();
     }

@@ -12,9 +12,11 @@
 #include "files/recent_files.h"
 #include "files/shown_text.h"
 
+#include "ui/desktop.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
+#include "ui/screen_fit.h"
 
 namespace lodrex {
 
@@ -42,10 +44,13 @@ int run_screenshot(const std::string& out, const std::string& file) {
     qInstallMessageHandler(fatal_without_core);
     QApplication app(app_argc, app_argv);
     qInstallMessageHandler(nullptr);
+    name_application();
     MemorySettingsStore store;
     MainWindow window;
     install_file_commands(window, store);
     window.start();
+    // There is no screen to fit: the picture shows the window at the size it was designed for.
+    window.resize(kDesignWindowSize);
     if (!file.empty() && !open_file_at_start(window, file)) return 2;
     // Lay the window out as on screen, then draw once more at the final sizes.
     window.show();
@@ -68,6 +73,7 @@ int run_window(const std::string& file_arg) {
     qInstallMessageHandler(fatal_without_core);
     QApplication app(app_argc, app_argv);
     qInstallMessageHandler(nullptr);
+    name_application();
     // A project file named on the command line, taken before the current folder changes.
     const QString file =
         file_arg.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(file_arg.c_str())).absoluteFilePath();

@@ -23,6 +23,7 @@
 
 #include "ui/chm_file.h"
 #include "ui/messages.h"
+#include "ui/screen_fit.h"
 
 namespace lodrex {
 namespace {
@@ -166,6 +167,7 @@ public:
         connect(page_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { follow_page(url); });
 
         resize(1000, 700);
+        keep_on_screen(this);
         show_contents();
     }
 

@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QEvent>
 #include <cmath>
 
 #include "files/record_state.h"
@@ -20,18 +20,12 @@
 #include "render/painter_surface.h"
 #include "render/picture_box.h"
 #include "ui/file_commands.h"
+#include "ui/desktop.h"
 #include "ui/language_texts.h"
 #include "ui/messages.h"
+#include "ui/screen_fit.h"
 
 namespace lodrex {
-
-namespace {
-
-constexpr int kWindowWidth = 1024;
-constexpr int kWindowHeight = 741;
-
-
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Frm_lodrex_Main"));
@@ -40,10 +34,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(f);
     build_main_window_controls(this, c_);
     build_main_menu(this, c_);
-    setFixedSize(kWindowWidth, kWindowHeight);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    if (const auto icon = program_icon_picture())
-        setWindowIcon(QIcon(QPixmap::fromImage(render_picture(icon, 64, 64))));
+    resize(kDesignWindowSize);
+    setWindowIcon(program_icon());
     c_.Cmd_detail->hide();  // shown by the first complete recalculation
     connect_inputs();
     watch_text_boxes();
@@ -52,7 +44,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 void MainWindow::start() {
     s_.file_version = kProgramVersion;
-    if (const QScreen* screen = this->screen()) move(screen->geometry().left() + (screen->geometry().width() - width()) / 2, 0);
+    // The designed size where the screen has room, centred at its top; smaller screens scroll.
+    setGeometry(fitted_geometry(kDesignWindowSize, available_area(this), window_frame(this)));
     s_.language = "Nor";
     caption_ = std::string(kProgramTitle) + "  :  " + " Ny fil";
     s_.loading = true;
@@ -70,6 +63,17 @@ void MainWindow::start() {
     c_.txtprosjekt->setFocus();
     s_.loading = false;
     mark_saved();
+}
+
+// Once the window manager has framed the window, the real title bar and borders are known: the
+// window is moved (and if need be shrunk) so that all of it lies on the screen's free area.
+bool MainWindow::event(QEvent* e) {
+    const bool done = QMainWindow::event(e);
+    if (!placed_ && e->type() == QEvent::WindowActivate) {
+        placed_ = true;
+        keep_on_screen(this);
+    }
+    return done;
 }
 
 void MainWindow::set_project_caption() {

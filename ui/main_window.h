@@ -62,6 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing with unsaved changes asks first; Cancel or a failed save keeps the window open.
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Input handlers (main_window_inputs.cpp).
@@ -121,6 +122,7 @@ private:
     bool results_complete_ = false;  // the results on screen are those of the design entered
     std::string caption_;      // the window caption without the unsaved-changes mark
     ProjectRecord saved_;      // what was last opened, saved or started anew (language left out)
+    bool placed_ = false;      // moved inside the screen with the window manager's real frame
 };
 
 }  // namespace lodrex

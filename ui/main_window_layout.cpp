@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "geometry/drawings.h"
@@ -121,9 +122,9 @@ QGroupBox* free_member(QWidget* parent, const char* name, const char* title, con
     QGroupBox* f = frame(parent, name, title);
     auto* h = tight(new QHBoxLayout(f), 4, 1, 4, 3, 2);
     lb = label(f, names[0], b_text);
-    tb = text_box(f, names[1], 46);
+    tb = number_box(f, names[1], "0000.00");
     lh = label(f, names[2], "h=");
-    th = text_box(f, names[3], 46);
+    th = number_box(f, names[3], "0000.00");
     h->addWidget(lb);
     h->addWidget(tb);
     h->addWidget(lh);
@@ -133,12 +134,12 @@ QGroupBox* free_member(QWidget* parent, const char* name, const char* title, con
 
 void build_dimensions(QWidget* in, QVBoxLayout* v, MainControls& c) {
     c.Fra_dim_main = frame(in, "Fra_dim_main", "Dimensjoner");
-    auto* g = tight(new QGridLayout(c.Fra_dim_main), 5, 0, 5, 3, 2);
+    auto* g = tight(new QGridLayout(c.Fra_dim_main), 3, 0, 3, 3, 2);
     c.Opt_stand = option(c.Fra_dim_main, "Opt_stand", "Standard");
     c.Opt_valg = option(c.Fra_dim_main, "Opt_valg", "Valgfri");
 
     c.Fra_standard = frame(c.Fra_dim_main, "Fra_standard", "Standard");
-    auto* hs = tight(new QHBoxLayout(c.Fra_standard), 4, 1, 4, 3, 3);
+    auto* hs = tight(new QHBoxLayout(c.Fra_standard), 2, 1, 2, 3, 2);
     c.Fra_b1_h1 = frame(c.Fra_standard, "Fra_b1_h1", "Overgurt bxh");
     c.Fra_b2_h2 = frame(c.Fra_standard, "Fra_b2_h2", "Undergurt bxh");
     c.Comb_st_dim_b1_h1 = list(c.Fra_b1_h1, "Comb_st_dim_b1_h1");
@@ -154,7 +155,7 @@ void build_dimensions(QWidget* in, QVBoxLayout* v, MainControls& c) {
     c.Pic_Dim = named(new QWidget(c.Fra_valgfri), "Pic_Dim");
     c.Pic_Dim->setFocusPolicy(Qt::StrongFocus);  // the Enter key in Txt_b2 parks the focus here
     hv->addWidget(c.Pic_Dim);
-    auto* hd = tight(new QHBoxLayout(c.Pic_Dim), 4, 1, 4, 3, 3);
+    auto* hd = tight(new QHBoxLayout(c.Pic_Dim), 2, 1, 2, 3, 3);
     const char* names1[4] = {"Lbl_b1", "Txt_b1", "Lbl_h1", "Txt_h1"};
     const char* names2[4] = {"Lbl_b2", "Txt_b2", "Lbl_h2", "Txt_h2"};
     c.Fra_dim_1 = free_member(c.Pic_Dim, "Fra_dim_1", "Overgurt ", " b=", c.Lbl_b1, c.Txt_b1, c.Lbl_h1, c.Txt_h1, names1);
@@ -216,9 +217,9 @@ void build_connection_row(QWidget* in, QVBoxLayout* v, MainControls& c) {
     c.Fra_last = frame(in, "Fra_last", "Last (kN, Grader)");
     auto* gl = tight(new QGridLayout(c.Fra_last));
     c.Lbl_last = label(c.Fra_last, "Lbl_last", "P=");
-    c.Txt_last = text_box(c.Fra_last, "Txt_last", 60);
+    c.Txt_last = number_box(c.Fra_last, "Txt_last", "1000000.00");
     c.Lbl_alp = label(c.Fra_last, "Lbl_alp", "\xCE\xB1 =");
-    c.Txt_alp = text_box(c.Fra_last, "Txt_alp", 60);
+    c.Txt_alp = number_box(c.Fra_last, "Txt_alp", "1000000.00");
     c.Opt_trykk = option(c.Fra_last, "Opt_trykk", "Trykk");
     c.Opt_strekk = option(c.Fra_last, "Opt_strekk", "Strekk");
     gl->addWidget(c.Lbl_last, 0, 0, Qt::AlignRight);
@@ -282,7 +283,7 @@ void build_shear(QWidget* in, QVBoxLayout* v, MainControls& c) {
 QGroupBox* build_input(QWidget* parent, MainControls& c) {
     c.fra_input = frame(parent, "fra_input", "Input");
     QWidget* in = c.fra_input;
-    auto* v = tight(new QVBoxLayout(in), 5, 2, 5, 4, 3);
+    auto* v = tight(new QVBoxLayout(in), 4, 2, 4, 4, 3);
     build_project_rows(in, v, c);
     build_fastener_row(in, v, c);
     build_material(in, v, c);
@@ -322,10 +323,16 @@ void check_quietly(QAbstractButton* button, bool on) {
 }
 
 void build_main_window_controls(QMainWindow* window, MainControls& c) {
-    auto* central = named(new QWidget(window), "Frm_lodrex_Main_client");
-    auto* h = tight(new QHBoxLayout(central), 4, 2, 4, 4, 6);
-    // Inputs take a little less than half the width, results the rest.
-    build_input(central, c)->setFixedWidth(494);
+    // The whole window scrolls when the screen is smaller than the window needs.
+    auto* scroll = named(new QScrollArea(window), "Scr_main");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* central = named(new QWidget(scroll), "Frm_lodrex_Main_client");
+    auto* h = tight(new QHBoxLayout(central), 3, 2, 3, 4, 4);
+    // Inputs take a little less than half the width (more when their captions need it), results
+    // the rest.
+    build_input(central, c)->setMinimumWidth(494);
+    c.fra_input->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     h->addWidget(c.fra_input);
     h->addWidget(build_results(central, c), 1);
     c.test = label(central, "test", "");
@@ -338,7 +345,8 @@ void build_main_window_controls(QMainWindow* window, MainControls& c) {
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
     }
-    window->setCentralWidget(central);
+    scroll->setWidget(central);
+    window->setCentralWidget(scroll);
     fill_section_lists(c, kSawn);
     fill_connector_list(c, "Nor");
 }

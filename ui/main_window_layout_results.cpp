@@ -27,7 +27,7 @@ namespace {
 void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     c.Fra_bolt_kap = frame(res, "Fra_bolt_kap", "Kapasitet av forbindelse (kN)");
     QWidget* f = c.Fra_bolt_kap;
-    auto* g = tight(new QGridLayout(f), 5, 2, 5, 4, 3);
+    auto* g = tight(new QGridLayout(f), 4, 2, 4, 4, 3);
     c.Lbl_bolt_kap1 = label(f, "Lbl_bolt_kap1", "Total kapasitet av bolter, Rd =");
     c.Lbl_bolt_kap2 = result_box(f, "Lbl_bolt_kap2");
     c.Lbl_bulldog_kap1 = label(f, "Lbl_bulldog_kap1", "Total kapasitet av forbinder, Rd  =");
@@ -93,17 +93,18 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     auto* gt = tight(new QGridLayout(c.Fra_tverr_brudd), 4, 1, 4, 3, 3);
     c.Check_man = named(new QCheckBox(QStringLiteral("Manuell input"), c.Fra_tverr_brudd), "Check_man");
     c.Lbl_man_he = label(c.Fra_tverr_brudd, "Lbl_man_he", "he =");
-    c.Txt_man_he = text_box(c.Fra_tverr_brudd, "Txt_man_he", 48);
+    c.Txt_man_he = number_box(c.Fra_tverr_brudd, "Txt_man_he", "00000");
     c.lbl_tverr_1 = label(c.Fra_tverr_brudd, "lbl_tverr_1", "Kontroll =");
-    c.Lbl_tverr_2 = result_box(c.Fra_tverr_brudd, "Lbl_tverr_2", 44);
+    c.Lbl_tverr_2 = result_box(c.Fra_tverr_brudd, "Lbl_tverr_2", 52);
     c.Cmd_tverr = command(c.Fra_tverr_brudd, "Cmd_tverr", "");
     c.Cmd_tverr->setFixedSize(24, 22);
     set_picture(c.Cmd_tverr, info_button_picture(), QSize(18, 16), "?");
     gt->addWidget(c.Check_man, 0, 0);
     gt->addWidget(c.Lbl_man_he, 0, 2, Qt::AlignRight);
-    gt->addWidget(c.Txt_man_he, 0, 3);
+    gt->addWidget(c.Txt_man_he, 0, 3, Qt::AlignRight);
     gt->addWidget(c.lbl_tverr_1, 1, 0);
-    gt->addWidget(c.Lbl_tverr_2, 1, 3);
+    // The ratio may reach under "he =": a large ratio keeps the frame narrow.
+    gt->addWidget(c.Lbl_tverr_2, 1, 2, 1, 2, Qt::AlignRight);
     gt->addWidget(c.Cmd_tverr, 1, 4, Qt::AlignRight);
     gt->setColumnStretch(1, 1);
 
@@ -134,7 +135,7 @@ void build_spacing_frame(QWidget* res, QVBoxLayout* v, QGroupBox*& outer, Pictur
 QGroupBox* build_results(QWidget* parent, MainControls& c) {
     c.Fra_results = frame(parent, "Fra_results", "Resultater");
     QWidget* res = c.Fra_results;
-    auto* v = tight(new QVBoxLayout(res), 5, 3, 5, 5, 4);
+    auto* v = tight(new QVBoxLayout(res), 4, 3, 4, 5, 4);
     build_capacity(res, v, c);
     const char* bolts[4] = {"fra_av_bolter", "Pic_av_bolter", "Fra_av_bolter_verdier", "Pic_av_bolter_dif"};
     build_spacing_frame(res, v, c.fra_av_bolter, c.Pic_av_bolter, c.Fra_av_bolter_verdier, c.Pic_av_bolter_dif, bolts,

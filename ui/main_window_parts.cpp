@@ -1,15 +1,20 @@
 #include "ui/main_window_parts.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "render/image_export.h"
 #include "render/picture_box.h"
 #include "surface/picture.h"
+
+#include <algorithm>
 
 namespace lodrex::window_parts {
 
@@ -61,6 +66,18 @@ QLineEdit* text_box(QWidget* parent, const char* name, int width) {
     return e;
 }
 
+QLineEdit* number_box(QWidget* parent, const char* name, const char* widest) {
+    QLineEdit* e = text_box(parent, name);
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+    const QMargins m = e->textMargins();
+    // The line edit keeps 2 pixels a side between its frame and the text.
+    const int text = e->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) + m.left() + m.right() + 4;
+    e->setFixedWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(text, e->fontMetrics().height()), e).width());
+    return e;
+}
+
 PictureBox* picture_box(QWidget* parent, const char* name) {
     auto* p = named(new PictureBox(parent), name);
     p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -72,7 +89,12 @@ void set_picture(QPushButton* b, const std::shared_ptr<const Picture>& picture, 
         b->setText(QString::fromUtf8(text));
         return;
     }
-    b->setIcon(QIcon(QPixmap::fromImage(render_picture(picture, size.width(), size.height()))));
+    // Drawn at the screen's pixel density, so the picture stays sharp on a scaled desktop.
+    const qreal dpr = std::max<qreal>(1.0, qGuiApp->devicePixelRatio());
+    QPixmap pixmap = QPixmap::fromImage(
+        render_picture(picture, qRound(size.width() * dpr), qRound(size.height() * dpr)));
+    pixmap.setDevicePixelRatio(dpr);
+    b->setIcon(QIcon(pixmap));
     b->setIconSize(size);
 }
 

@@ -39,6 +39,8 @@ QRadioButton* option(QWidget* parent, const char* name, const char* text);
 QPushButton* command(QWidget* parent, const char* name, const char* text);
 QComboBox* list(QWidget* parent, const char* name);
 QLineEdit* text_box(QWidget* parent, const char* name, int width = 0);
+// A number box just wide enough for the widest value it is meant to show ("100000.00").
+QLineEdit* number_box(QWidget* parent, const char* name, const char* widest);
 PictureBox* picture_box(QWidget* parent, const char* name);
 // A button showing a drawn picture; the text stands in while there is no picture.
 void set_picture(QPushButton* b, const std::shared_ptr<const Picture>& picture, QSize size, const char* text);

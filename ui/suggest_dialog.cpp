@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "model/design_state.h"
 #include "model/tables.h"
 #include "ui/language_texts_tables.h"
+#include "ui/screen_fit.h"
 
 namespace lodrex {
 namespace {
@@ -220,7 +222,11 @@ QDialog* make_suggest_dialog(QWidget* main_window, const DesignState& current, c
         for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
         const int height = table->horizontalHeader()->sizeHint().height() +
                            table->rowCount() * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
-        table->setMinimumSize(width, std::min(height, 520));
+        // Never more than the screen holds with the summary and the buttons: the table scrolls.
+        const QRect screen = available_area(main_window);
+        const int room_w = screen.isEmpty() ? width : screen.width() - 60;
+        const int room_h = screen.isEmpty() ? 520 : screen.height() - 200;
+        table->setMinimumSize(std::max(200, std::min(width, room_w)), std::max(120, std::min({height, 520, room_h})));
     } else {
         // The message alone: wide enough to read in a few lines.
         summary->setMinimumWidth(summary->fontMetrics().averageCharWidth() * 60);

@@ -61,7 +61,6 @@ TEST_F(Startup, CaptionFocusAndLoading) {
     EXPECT_EQ(w.windowTitle(), "Lodrex  :   Ny fil");
     EXPECT_EQ(QApplication::focusWidget(), get<QLineEdit>("txtprosjekt"));
     EXPECT_FALSE(s().loading);
-    EXPECT_EQ(w.size(), QSize(1024, 741));
     EXPECT_EQ(w.objectName(), "Frm_lodrex_Main");
 }
 
