@@ -154,11 +154,18 @@ void PictureBox::note_change() {
         Qt::QueuedConnection);
 }
 
-bool PictureBox::shows_current_drawing() const {
-    return shown_.valid && shown_.left == scale_left() && shown_.top == scale_top() && shown_.width == scale_width() &&
-           shown_.height == scale_height() && shown_.size == size() && shown_.background == background &&
-           same_drawing(shown_.ops, ops());
+namespace {
+int kept_drawings = 6;
+}  // namespace
+
+void PictureBox::set_kept_drawings(int count) { kept_drawings = std::max(1, count); }
+
+bool PictureBox::is_current(const Kept& k) const {
+    return k.left == scale_left() && k.top == scale_top() && k.width == scale_width() && k.height == scale_height() &&
+           k.size == size() && k.background == background && same_drawing(k.ops, ops());
 }
+
+bool PictureBox::shows_current_drawing() const { return !kept_.empty() && is_current(kept_.front()); }
 
 void PictureBox::paint_drawing(QPainter& painter) {
     painter.fillRect(rect(), background);
@@ -169,18 +176,21 @@ void PictureBox::paint_drawing(QPainter& painter) {
     replay_ops(ops(), surface, identity);
 }
 
-// The kept image holds the widget's pixels on the device, drawn at their true device position
-// (Qt's rasteriser gives slightly different edge pixels to the same drawing at another place): its
-// rows reach from the device's left edge to the widget's right one, and a view of it that starts
-// at the device's top is drawn on, clipped to the widget's pixels. Pixels the drawing does not
-// reach stay transparent and leave the screen as it was, like painting in place.
-void PictureBox::make_image(const QTransform& to_device, const QRect& pixels) {
+// A kept image holds the widget's pixels on the device, drawn at their true device position (Qt's
+// rasteriser gives slightly different edge pixels to the same drawing at another place): it is
+// drawn on a scratch image whose rows reach from the device's left edge to the widget's right
+// one, through a view of it that starts at the device's top, clipped to the widget's pixels, and
+// then copied out. Pixels the drawing does not reach stay transparent and leave the screen as it
+// was, like painting in place.
+PictureBox::Kept PictureBox::make_image(const QTransform& to_device, const QRect& pixels) {
+    static auto& scratch = *new QImage;  // kept past the application's end, as Qt images must be
     const QSize rows(pixels.right() + 1, pixels.height());
-    if (image_.size() != rows) image_ = QImage(rows, QImage::Format_ARGB32_Premultiplied);
-    const qsizetype line = image_.bytesPerLine();
+    if (scratch.width() < rows.width() || scratch.height() < rows.height())
+        scratch = QImage(rows.expandedTo(scratch.size()), QImage::Format_ARGB32_Premultiplied);
+    const qsizetype line = scratch.bytesPerLine();
     for (int y = 0; y < rows.height(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + pixels.left(), pixels.width(), QRgb{0});
-    QImage view(image_.bits() - pixels.top() * line, rows.width(), pixels.bottom() + 1, line,
+        std::fill_n(reinterpret_cast<QRgb*>(scratch.scanLine(y)) + pixels.left(), pixels.width(), QRgb{0});
+    QImage view(scratch.bits() - pixels.top() * line, scratch.width(), pixels.bottom() + 1, line,
                 QImage::Format_ARGB32_Premultiplied);
     // Fonts are sized for the widget's resolution, not the image's default one.
     view.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
@@ -191,12 +201,8 @@ void PictureBox::make_image(const QTransform& to_device, const QRect& pixels) {
         painter.setTransform(to_device);
         paint_drawing(painter);
     }
-    shown_.ops = ops();
-    shown_.left = scale_left(), shown_.top = scale_top(), shown_.width = scale_width(), shown_.height = scale_height();
-    shown_.size = size();
-    shown_.background = background;
-    shown_.to_device = to_device;
-    shown_.valid = true;
+    return Kept{ops(),  scale_left(), scale_top(), scale_width(), scale_height(), size(), background, to_device,
+                scratch.copy(QRect(pixels.left(), 0, pixels.width(), pixels.height()))};
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -210,9 +216,16 @@ void PictureBox::paintEvent(QPaintEvent*) {
         paint_drawing(painter);
         return;
     }
-    if (!shows_current_drawing() || shown_.to_device != device || image_.isNull()) make_image(device, pixels);
+    const auto found = std::find_if(kept_.begin(), kept_.end(),
+                                    [&](const Kept& k) { return k.to_device == device && is_current(k); });
+    if (found != kept_.end()) {
+        std::rotate(kept_.begin(), found, found + 1);
+    } else {
+        kept_.insert(kept_.begin(), make_image(device, pixels));
+        if (kept_.size() > static_cast<std::size_t>(kept_drawings)) kept_.resize(kept_drawings);
+    }
     painter.setWorldTransform(device.inverted());  // device pixels, one to one
-    painter.drawImage(pixels.topLeft(), image_, QRect(pixels.left(), 0, pixels.width(), pixels.height()));
+    painter.drawImage(pixels.topLeft(), kept_.front().image);
 }
 
 }  // namespace lodrex

@@ -1,11 +1,12 @@
 // A picture box: a widget that is a drawing surface. What is drawn on it is kept and painted
 // again whenever the widget needs it (persistent drawing); text is measured with the real fonts.
 //
-// Painting goes through a kept image of the drawing, made at the screen's pixel density and at the
+// Painting goes through kept images of the drawing, made at the screen's pixel density and at the
 // widget's exact place on the device pixel grid, so repainting an unchanged box is a copy of pixels
-// that are the same as painting it afresh. Drawing on the box asks for a repaint only when, once
-// the current event is handled, the box holds other operations than the ones on screen: a
-// recalculation that draws the same again costs no paint.
+// that are the same as painting it afresh. The box keeps the images of its last few drawings, so
+// going back to an earlier design copies its picture again. Drawing on the box asks for a repaint
+// only when, once the current event is handled, the box holds other operations than the ones on
+// screen: a recalculation that draws the same again costs no paint.
 #pragma once
 
 #include <QImage>
@@ -33,29 +34,33 @@ public:
 
     QColor background = Qt::white;
 
+    // How many drawings each box keeps images of (the one on screen included; at least 1).
+    static void set_kept_drawings(int count);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void on_scale_changed() override { note_change(); }
     void draw_text(double x, double y, std::string_view text) override;
 
 private:
-    // What the kept image shows: the operations and everything else that decides its pixels.
-    struct Shown {
+    // A drawing painted before: its operations, everything else that decides its pixels, and the
+    // widget's pixels on the device.
+    struct Kept {
         std::vector<DrawOp> ops;
         double left = 0, top = 0, width = 0, height = 0;  // user scale
         QSize size;
         QColor background;
         QTransform to_device;  // widget to device pixels
-        bool valid = false;
+        QImage image;
     };
 
     void note_change();
+    bool is_current(const Kept& kept) const;
     bool shows_current_drawing() const;
     void paint_drawing(QPainter& painter);
-    void make_image(const QTransform& to_device, const QRect& pixels);
+    Kept make_image(const QTransform& to_device, const QRect& pixels);
 
-    Shown shown_;
-    QImage image_;
+    std::vector<Kept> kept_;  // the one on screen first
     bool check_pending_ = false;
 };
 

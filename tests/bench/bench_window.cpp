@@ -3,6 +3,10 @@
 // follows until the window is quiet again. Runs offscreen by default and under X with
 // QT_QPA_PLATFORM=xcb (for example inside xvfb-run).
 //
+// The argument kept is how many drawings each picture box keeps images of: with 1 every changed
+// drawing is painted afresh (a design seen for the first time), with 6 (the program's setting) the
+// walks below return to drawings painted before and copy them.
+//
 // Counters per event: paints (paint events of any widget of the window), pictures (paint events of
 // the drawing boxes), cpu_median_us and wall_median_us (the median event, this thread's CPU time
 // and the clock). A figure whose paints counter is 0 painted nothing and says nothing.
@@ -111,6 +115,7 @@ struct ShownWindow {
 // A new bolt count with connectors, chosen with the arrow keys on the focused list (down to the
 // last count, then up to the first): another layout, both tables with their own texts.
 void bench_bolt_count_choice(benchmark::State& state) {
+    lodrex::PictureBox::set_kept_drawings(static_cast<int>(state.range(0)));
     ShownWindow s;
     auto* connectors = s.w.findChild<QRadioButton*>("Opt_bolt_bulldog_1");
     QTest::mouseClick(connectors, Qt::LeftButton, {}, QPoint(6, connectors->height() / 2));
@@ -124,11 +129,12 @@ void bench_bolt_count_choice(benchmark::State& state) {
         QTest::keyClick(counts, step > 0 ? Qt::Key_Down : Qt::Key_Up);
     });
 }
-BENCHMARK(bench_bolt_count_choice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench_bolt_count_choice)->ArgName("kept")->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // A mouse click flips the load direction: the spacing diagram, both check tables and the
 // splitting check change.
 void bench_load_direction_click(benchmark::State& state) {
+    lodrex::PictureBox::set_kept_drawings(static_cast<int>(state.range(0)));
     ShownWindow s;
     auto* compression = s.w.findChild<QRadioButton*>("Opt_trykk");
     auto* tension = s.w.findChild<QRadioButton*>("Opt_strekk");
@@ -139,10 +145,11 @@ void bench_load_direction_click(benchmark::State& state) {
         flip = !flip;
     });
 }
-BENCHMARK(bench_load_direction_click)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench_load_direction_click)->ArgName("kept")->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // The whole window painted again with nothing changed (as after another window covered it).
 void bench_whole_window_repaint(benchmark::State& state) {
+    lodrex::PictureBox::set_kept_drawings(6);
     ShownWindow s;
     s.run(state, [&] {
         s.w.update();

@@ -75,10 +75,17 @@ TEST(PictureBoxImage, PaintsTheSamePixelsAsPaintingInPlace) {
         PainterSurface surface(p, QRectF(direct.rect()));
         draw_sample(surface);
     }
+    const auto grabbed = [&] { return s.box->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
     // grab() paints into a pixmap of its own: the first time it makes the image, the second time
-    // it copies the kept one.
-    for (int pass = 0; pass < 2; ++pass)
-        EXPECT_EQ(s.box->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), direct) << pass;
+    // it copies the kept one, the third time one kept from before another drawing.
+    EXPECT_EQ(grabbed(), direct);
+    EXPECT_EQ(grabbed(), direct);
+    s.box->clear();
+    draw_sample(*s.box, 3);
+    EXPECT_NE(grabbed(), direct);
+    s.box->clear();
+    draw_sample(*s.box);
+    EXPECT_EQ(grabbed(), direct);
 }
 
 TEST(PictureBoxImage, RepaintsOnlyWhenTheDrawingChanges) {
