@@ -15,10 +15,12 @@ std::vector<DesignCheck> Verdict::failing() const {
     return out;
 }
 
+// Written so that a value without meaning (NaN) fails.
+bool utilisation_passes(const DesignState& s) { return s.utilisation <= 1.0f; }
+
 Verdict judge_design(const DesignState& s, const SpacingTable& table) {
     Verdict v;
-    // Written so that a value without meaning (NaN) fails.
-    v.failed[static_cast<int>(DesignCheck::utilisation)] = !(s.utilisation <= 1.0f);
+    v.failed[static_cast<int>(DesignCheck::utilisation)] = !utilisation_passes(s);
     v.failed[static_cast<int>(DesignCheck::splitting)] = !splitting_passes(s);
     bool fits_1 = member_1_fits(s, table, Fastener::bolt);
     bool fits_2 = member_2_fits(s, table, Fastener::bolt);

@@ -27,6 +27,9 @@ struct Verdict {
     std::vector<DesignCheck> failing() const;  // the failing checks in DesignCheck order
 };
 
+// |P| / Rd <= 1; a value without meaning (NaN) fails.
+bool utilisation_passes(const DesignState& s);
+
 // The verdict on the results of a completed calculation pass (recalculate_design returned done).
 Verdict judge_design(const DesignState& s, const SpacingTable& table);
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cli/json_text.h"
+#include "geometry/spacing_rules.h"
 
 namespace lodrex {
 namespace {
@@ -165,8 +166,8 @@ void write_sum(JsonText& j, const SpacingSum& sum, float depth) {
     j.key("bolt_sum").value(sum.bolt_sum);
     j.key("connector_sum").value(sum.connector_sum);
     j.key("depth").value(depth);
-    j.key("bolt_fits").value(sum.bolt_sum <= depth);
-    j.key("connector_fits").value(sum.connector_sum <= depth);
+    j.key("bolt_fits").value(sum_fits(sum.bolt_sum, depth));
+    j.key("connector_fits").value(sum_fits(sum.connector_sum, depth));
     j.end_object();
 }
 
@@ -205,8 +206,8 @@ Json sum_json(const SpacingSum& sum, float depth) {
                 {"bolt_sum", float_json(sum.bolt_sum)},
                 {"connector_sum", float_json(sum.connector_sum)},
                 {"depth", float_json(depth)},
-                {"bolt_fits", sum.bolt_sum <= depth},
-                {"connector_fits", sum.connector_sum <= depth}};
+                {"bolt_fits", sum_fits(sum.bolt_sum, depth)},
+                {"connector_fits", sum_fits(sum.connector_sum, depth)}};
 }
 
 Json spacing_json(const CalcRun& run) {

@@ -3,24 +3,15 @@
 #include <cmath>
 
 #include "calc/verdict.h"
-#include "files/record_state.h"
 #include "geometry/spacing_rules.h"
 
 namespace lodrex {
 
-void start_design(DesignState& s, SpacingTable& table) {
-    s.loading = true;
-    apply_new_project_defaults(s);
-    recalculate_design(s, table);
-}
-
 std::optional<FileError> calculate_project_file(const std::filesystem::path& path, CalcRun& run) {
     auto read = read_project_file(path);
     if (!read.ok()) return read.error;
-    start_design(run.state, run.table);
     run.record = std::move(read.record);
-    apply_project_record(run.state, run.record);
-    run.outcome = recalculate_design(run.state, run.table);
+    run.outcome = open_design(run.state, run.table, run.record);
     return std::nullopt;
 }
 

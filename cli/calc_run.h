@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/recalculate.h"
+#include "design/open_design.h"
 #include "files/project_file.h"
 
 namespace lodrex {
@@ -17,9 +18,6 @@ struct CalcRun {
     SpacingTable table;
     RecalcOutcome outcome = RecalcOutcome::done;
 };
-
-// Start-up: the new-project defaults (in the state's language) and the first pass.
-void start_design(DesignState& s, SpacingTable& table);
 
 // Start-up, then the file: its record applied and the second pass. A file that cannot be used
 // is returned as the error and nothing is calculated from it.

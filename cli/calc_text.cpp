@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "geometry/spacing_rules.h"
 #include "model/tables.h"
 #include "files/shown_text.h"
 
@@ -74,9 +75,9 @@ void results(std::ostream& o, const CalcRun& run, const Checks& c) {
       << (c.splitting_ok ? verdict(*c.splitting_ok) : "NO VALUE") << "\n";
     const auto sum_line = [&](const char* member, const SpacingSum& sum, float depth) {
         o << "                " << member << ": " << trimmed(sum.label) << " = " << num(sum.bolt_sum, 0)
-          << (sum.bolt_sum <= depth ? " <= " : " > ") << num(depth, 0) << " mm (bolts)";
+          << (sum_fits(sum.bolt_sum, depth) ? " <= " : " > ") << num(depth, 0) << " mm (bolts)";
         if (s.with_connectors)
-            o << ", " << num(sum.connector_sum, 0) << (sum.connector_sum <= depth ? " <= " : " > ") << num(depth, 0)
+            o << ", " << num(sum.connector_sum, 0) << (sum_fits(sum.connector_sum, depth) ? " <= " : " > ") << num(depth, 0)
               << " mm (connectors)";
         o << "\n";
     };

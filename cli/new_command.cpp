@@ -153,9 +153,7 @@ int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
     // Open the record as the window would, so derived texts and sections match the fields.
     CalcRun run;
     run.record = record;
-    start_design(run.state, run.table);
-    apply_project_record(run.state, record);
-    run.outcome = recalculate_design(run.state, run.table);
+    run.outcome = open_design(run.state, run.table, record);
     const auto final_record = fill_project_record(run.state, run.state.project_name, run.state.identification);
     if (auto error = write_project_file(output, final_record)) {
         err << "lodrex new: " << shown_text(file_error_message(*error, "Eng", s.file_version)) << "\n";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/verdict.h"
 #include "detail/formula_pictures.h"
 #include "model/parse_number.h"
 #include "detail/sheet_texts.h"
@@ -263,7 +264,7 @@ private:
 
         const std::string p = format_number(std::fabs(st_.load_p), "0.00");
         const std::string rd_b = format_number(st_.rd_bolts, "0.00");
-        const Colour verdict = st_.utilisation <= 1.0f ? kGreen : kDarkRed;
+        const Colour verdict = utilisation_passes(st_) ? kGreen : kDarkRed;
         if (st_.bolts_only) {
             w_.L += 1.5;
             w_.put(2, 0, "Kontroll  = P / Rd_bolt                                               =");

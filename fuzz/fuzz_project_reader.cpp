@@ -14,6 +14,7 @@
 #include "cli/calc_json.h"
 #include "cli/calc_run.h"
 #include "cli/calc_text.h"
+#include "design/open_design.h"
 #include "detail/detail_sheet.h"
 #include "files/project_record.h"
 #include "files/record_state.h"
@@ -87,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!decoded.ok()) return 0;
 
     run.record = decoded.record;
-    apply_project_record(run.state, run.record);
-    run.outcome = recalculate_design(run.state, run.table);
+    run.outcome = open_record(run.state, run.table, run.record);
 
     // What was accepted saves and reads back byte for byte.
     const auto bytes = encode_project_record(fill_project_record(run.state, run.state.project_name,

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <cmath>
 
+#include "design/open_design.h"
 #include "files/record_state.h"
 #include "geometry/drawings.h"
 #include "model/parse_number.h"
@@ -48,8 +49,7 @@ void MainWindow::start() {
     setGeometry(fitted_geometry(kDesignWindowSize, available_area(this), window_frame(this)));
     s_.language = "Nor";
     caption_ = std::string(kProgramTitle) + "  :  " + " Ny fil";
-    s_.loading = true;
-    apply_new_project_defaults(s_);
+    prepare_new_design(s_);
     show_inputs();
     show();
     for (PictureBox* p : {c_.Pic_forbindelse, c_.Pic_av_bolter_dif, c_.Pic_av_bulldog_dif, c_.Pic_av_bolter,
@@ -106,8 +106,7 @@ void MainWindow::mark_saved() {
 }
 
 void MainWindow::new_project() {
-    s_.loading = true;
-    apply_new_project_defaults(s_);  // the texts of a new project in the current language
+    prepare_new_design(s_);  // the texts of a new project in the current language
     show_inputs();
     set_project_caption();
     recalculate();  // clears loading

@@ -265,7 +265,7 @@ void MainWindow::show_results() {
     set_text(c_.Lbl_last_kontroll, fmt(std::fabs(s_.load_p), "0.0"));
     set_text(c_.Lbl_Rd_kontroll, fmt(s_.rd_bolts, "0.0"));
     if (s_.with_connectors) set_text(c_.Lbl_Rd_bulldog_kontroll, fmt(s_.rd_connectors, "0.0"));
-    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), s_.utilisation <= 1.0f);
+    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), utilisation_passes(s_));
     c_.Cmd_detail->setVisible(true);
 }
 
