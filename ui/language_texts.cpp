@@ -74,6 +74,7 @@ void apply_language_texts(QWidget* main_window, const DesignState& s) {
         named.set(kList1Frame, m->list_1);
         named.set(kList2Frame, m->list_2);
     }
+    apply_accessible_names(main_window, s.language);
     // The load-duration text follows the language in the calculation pass; the About texts are
     // built from the state when the About window opens (about_texts).
 }

@@ -19,6 +19,10 @@ inline constexpr const char* kProgramTitle = "Lodrex";
 // the About texts. Changes captions only, never design values or the window title.
 void apply_language_texts(QWidget* main_window, const DesignState& s);
 
+// Gives every input, result box, picture and icon-only button of the main window its accessible
+// name in the language, and ties the labels to the boxes they name. Part of apply_language_texts.
+void apply_accessible_names(QWidget* main_window, const std::string& language);
+
 // Applies the caption set to the class dialog.
 void apply_class_dialog_texts(QWidget* dialog, const std::string& language);
 

@@ -39,9 +39,14 @@ void text_colour(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
-// A ratio: bold, green when it is at most 1, red above.
-void show_ratio(QLabel* l, const std::string& text, bool passes) {
+// A ratio: bold, green when it is at most 1, red above; the verdict also in words for screen
+// readers and as the tip.
+void show_ratio(QLabel* l, const std::string& text, bool passes, bool eng) {
     set_text(l, text);
+    const QString words = passes ? (eng ? QStringLiteral("passes") : QStringLiteral("godkjent"))
+                                 : (eng ? QStringLiteral("fails") : QStringLiteral("ikke godkjent"));
+    l->setAccessibleDescription(words);
+    l->setToolTip(words);
     text_colour(l, to_qcolor(passes ? kGreen : kRed));
     QFont f = l->font();
     f.setBold(true);
@@ -53,6 +58,8 @@ void paint_list(QComboBox* list, Colour colour) {
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Base, to_qcolor(colour));
         p.setColor(group, QPalette::Button, to_qcolor(colour));
+        p.setColor(group, QPalette::Text, Qt::black);
+        p.setColor(group, QPalette::ButtonText, Qt::black);
     }
     list->setPalette(p);
 }
@@ -265,12 +272,12 @@ void MainWindow::show_results() {
     set_text(c_.Lbl_last_kontroll, fmt(std::fabs(s_.load_p), "0.0"));
     set_text(c_.Lbl_Rd_kontroll, fmt(s_.rd_bolts, "0.0"));
     if (s_.with_connectors) set_text(c_.Lbl_Rd_bulldog_kontroll, fmt(s_.rd_connectors, "0.0"));
-    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), utilisation_passes(s_));
+    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), utilisation_passes(s_), s_.language == "Eng");
     c_.Cmd_detail->setVisible(true);
 }
 
 void MainWindow::show_splitting_ratio() {
-    show_ratio(c_.Lbl_tverr_2, fmt(s_.splitting_ratio, "0.00"), splitting_passes(s_));
+    show_ratio(c_.Lbl_tverr_2, fmt(s_.splitting_ratio, "0.00"), splitting_passes(s_), s_.language == "Eng");
 }
 
 // The two check tables are cleared, the connector frames shown or hidden, the spacing diagram put

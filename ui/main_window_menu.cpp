@@ -1,6 +1,7 @@
 // The menu bar: File (open, save, save as, PDF, recent files, exit), Classes, Print and Help.
 // Items whose commands are not built yet answer with a short notice.
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -55,6 +56,16 @@ void build_main_menu(QMainWindow* window, MainControls& c) {
     c.mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
     c.mnucontents = item(c.mnuhelp, "mnucontents", "Innhold");
     c.mnuabout = item(c.mnuhelp, "mnuabout", kProgramTitle);
+
+    // The keys every desktop program answers to.
+    c.mnunew->setShortcut(QKeySequence::New);
+    c.mnuFileItem[0]->setShortcut(QKeySequence::Open);
+    c.mnuFileItem[1]->setShortcut(QKeySequence::Save);
+    c.mnuFileItem[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    c.mnuexportpdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    c.mnuprint->setShortcut(QKeySequence::Print);
+    c.mnuexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    c.mnucontents->setShortcut(QKeySequence::HelpContents);
 }
 
 void MainWindow::connect_menu() {

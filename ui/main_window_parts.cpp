@@ -1,5 +1,6 @@
 #include "ui/main_window_parts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -35,6 +36,8 @@ QLabel* result_box(QWidget* parent, const char* name, int min_width) {
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, kResultYellow);
+    // Dark text on the light yellow whatever the desktop theme (a disabled box keeps its grey).
+    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::WindowText, Qt::black);
     l->setPalette(p);
     l->setFrameShape(QFrame::Box);
     l->setLineWidth(1);
@@ -99,13 +102,19 @@ void set_picture(QPushButton* b, const std::shared_ptr<const Picture>& picture, 
 }
 
 // Only the enabled colour groups: a disabled frame or control keeps the grey of its style.
+// On a dark theme the blue is lightened so the caption stays readable; the controls inside keep
+// the theme's text colour.
 void caption_colour(QGroupBox* g, const QColor& colour) {
+    const QPalette theme = QApplication::palette();
+    const bool dark = theme.color(QPalette::Window).lightness() < 128;
+    const QColor readable = dark ? QColor::fromHsl(colour.hslHue(), 255, 185) : colour;
     QPalette p = g->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::WindowText, colour);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::WindowText, readable);
     g->setPalette(p);
     for (QWidget* w : g->findChildren<QWidget*>()) {
         QPalette q = w->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive}) q.setColor(group, QPalette::WindowText, Qt::black);
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            q.setColor(group, QPalette::WindowText, theme.color(group, QPalette::WindowText));
         w->setPalette(q);
     }
 }

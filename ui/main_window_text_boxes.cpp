@@ -22,7 +22,12 @@ namespace {
 // The colour of an enabled box; a disabled one keeps the grey of its style.
 void paint(QLineEdit* box, Colour colour) {
     QPalette p = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::Base, to_qcolor(colour));
+    // The text colour goes with the fixed background, so a dark desktop theme cannot put white
+    // text on it.
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, to_qcolor(colour));
+        p.setColor(group, QPalette::Text, Qt::black);
+    }
     box->setPalette(p);
 }
 

@@ -255,7 +255,7 @@ TEST_F(FileCommandsTest, SavedProjectReopensWithEveryInputAndTheFilesLanguage) {
     EXPECT_TRUE(c.Opt_dob_2->isChecked());
     EXPECT_TRUE(c.Check_man->isChecked());
     EXPECT_EQ(c.Comb_bulldog->currentText(), QStringLiteral("Double-sided D95"));
-    EXPECT_EQ(c.mnuFileItem[0]->text(), QStringLiteral("Open"));
+    EXPECT_EQ(c.mnuFileItem[0]->text(), QStringLiteral("&Open"));
     EXPECT_EQ(c.Fra_bolter->title(), QStringLiteral("Bolt data"));
     EXPECT_FALSE(fresh->state().loading);
 }

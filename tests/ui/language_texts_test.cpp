@@ -98,7 +98,7 @@ TEST(LanguageTexts, EnglishAndBackRestoresEveryCaptionAndLeavesTheRestAlone) {
     expect_caption_set(w, "Nor");
     EXPECT_EQ(w.caption("Fra_standard"), "Standard");
     EXPECT_EQ(w.caption("Fra_valgfri"), "Valgfri (mm)");
-    EXPECT_EQ(w.caption("mnuFileItem_1"), QString::fromUtf8("Åpne"));
+    EXPECT_EQ(w.caption("mnuFileItem_1"), QString::fromUtf8("&Åpne"));
 
     EXPECT_EQ(w.root->windowTitle(), "Lodrex  :   Ny fil");
     for (const auto& [name, text] : kFixedCaptions) EXPECT_EQ(w.caption(name), QString::fromUtf8(text)) << name;
