@@ -110,6 +110,7 @@ float single_shear_modes(DesignState& s, float fax) {
     const double fh1k = s.fh1k, fh2k = s.fh2k, beta = s.beta;
     const double t1 = s.t1, t2 = s.t2, d = s.bolt_diameter, my_rk = s.my_rk;
     const double r = t2 / t1;
+    s.fax_rk = fax;
     s.rk_a = static_cast<float>(fh1k * t1 * d);
     s.rk_b = static_cast<float>(fh2k * t2 * d);
     const double jc = fh1k * t1 * d / (1.0 + beta) *

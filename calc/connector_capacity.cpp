@@ -13,6 +13,22 @@ float connector_embedment_depth(const Connector& c) {
     return (c.hc - c.t) / 2.0f;
 }
 
+std::optional<ConnectorThickness> connector_thickness(const DesignState& s) {
+    if (!s.with_connectors) return std::nullopt;
+    const auto c = lookup_connector(s.connector_index);
+    if (!c) return std::nullopt;
+    ConnectorThickness t;
+    t.embedment = connector_embedment_depth(*c);
+    // A doubled member puts the other one in the middle; in single shear both are outside.
+    t.middle_1 = s.double_shear_2;
+    t.middle_2 = s.double_shear_1;
+    t.needed_1 = (t.middle_1 ? 3.75f : 2.25f) * t.embedment;
+    t.needed_2 = (t.middle_2 ? 3.75f : 2.25f) * t.embedment;
+    t.present_1 = s.b1;
+    t.present_2 = s.b2;
+    return t;
+}
+
 float connector_capacity(DesignState& s) {
     const auto c = lookup_connector(s.connector_index);
     if (!c) return s.connector_rk;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "calc/layout_selection.h"
 #include "calc/recalculate.h"
 #include "calc/verdict.h"
 #include "geometry/layouts.h"
@@ -29,7 +30,7 @@ Suggestion suggestion_of(const DesignState& s, const SpacingTable& table) {
     g.connector_index = s.connector_index;
     g.layout_code = s.layout_code;
     g.bolt_count = s.bolt_count;
-    g.spacing_applies = s.nef_applies;
+    g.spacing_applies = chosen_spacing_applies(s);
     g.with_connectors = s.with_connectors;
     g.utilisation = s.utilisation;
     g.splitting_ratio = s.splitting_ratio;
@@ -82,7 +83,7 @@ SearchResult search_designs(const DesignState& current) {
         const bool choice = has_alternatives(type, count);
         for (const std::string& alt : choice ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{own_alt}) {
             const Layout* layout = find_layout(type, count, alt);
-            const int spacings = layout != nullptr && layout->rows > 0 ? kSpacingChoices : 1;
+            const int spacings = layout != nullptr && spacing_is_chosen(*layout) ? kSpacingChoices : 1;
             for (int bolt = 0; bolt < static_cast<int>(kBolts.size()); ++bolt) {
                 for (int c = 0; c < (current.with_connectors ? kConnectorChoices : 1); ++c) {
                     const int connector = current.with_connectors ? c : current.connector_index;

@@ -6,7 +6,7 @@
 // bolt count, the a/b arrangement where the count offers one, the spacing along the grain and,
 // with connectors, the connector (pairs the program refuses are skipped without a word).
 //
-// The spacing is varied only for layouts with rows of fasteners along the load. In the other
+// The spacing is varied only for layouts with a row whose spacing is chosen. In the other
 // layouts no distance and no result depends on it, so they are tried once, with spacing 0 (5d),
 // instead of sixteen identical times.
 //
@@ -39,7 +39,7 @@ struct Suggestion {
     // The results of the pass.
     std::string layout_code;  // "t.n.a"
     int bolt_count = 0;
-    bool spacing_applies = false;  // the layout has rows along the load, so the spacing counts
+    bool spacing_applies = false;  // the layout has a row with the chosen spacing, so it counts
     bool with_connectors = false;
     float utilisation = 0.0f;
     float splitting_ratio = 0.0f;

@@ -21,3 +21,12 @@ void row_data(DesignState& s, const SpacingTable& table) {
 }
 
 }  // namespace lodrex
+
+namespace lodrex {
+
+bool chosen_spacing_applies(const DesignState& s) {
+    const Layout* l = find_layout(s.layout_code);
+    return s.nef_applies && l != nullptr && spacing_is_chosen(*l);
+}
+
+}  // namespace lodrex

@@ -11,9 +11,14 @@ namespace lodrex {
 // catalogue leaves it as it was.
 void choose_layout(DesignState& s);
 
-// nef_applies = false, then, for a layout with rows along the load: rows, fasteners_per_row,
-// nef_spacing (the bolt minimum of the layout's chosen-spacing row) and nef_applies = true.
-// Without rows the row fields keep their values.
+// nef_applies = false, then, for a layout with rows: rows, fasteners_per_row, nef_spacing (the
+// bolt minimum of the layout's in-row spacing row: the chosen spacing, or the minimum along the
+// grain where the row lies at an angle to the load) and nef_applies = true. Without rows the row
+// fields keep their values.
 void row_data(DesignState& s, const SpacingTable& table);
+
+// Whether the chosen spacing (spacing_index) counts for the present layout: it has a row whose
+// spacing the engineer chooses. The spacing list is shown exactly then.
+bool chosen_spacing_applies(const DesignState& s);
 
 }  // namespace lodrex

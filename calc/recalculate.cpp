@@ -98,9 +98,11 @@ RecalcOutcome recalculate_design(DesignState& s, SpacingTable& table) {
     } else {
         // A hand-entered he stays, but the check follows the present load, angle and section:
         // a ratio left over from another design must never be shown as this one's.
+        // Beyond the least edge distance (a damaged or an old file) the check has no value.
         const SplittingSection m = splitting_section(s);
         s.he = s.he_manual_value;
-        splitting_check(s, m.h, s.he_manual_value, m.b);
+        if (manual_he_in_range(s, s.he_manual_value)) splitting_check(s, m.h, s.he_manual_value, m.b);
+        else no_splitting_value(s);
     }
     design_capacities(s);
     utilisation_ratio(s);
@@ -111,6 +113,7 @@ ManualHeOutcome run_manual_he_check(DesignState& s, float he_value) {
     const SplittingSection m = splitting_section(s);
     if (!(he_value > 0.0f)) return ManualHeOutcome::not_positive;
     if (he_value > m.h) return ManualHeOutcome::above_depth;
+    if (!manual_he_in_range(s, he_value)) return ManualHeOutcome::above_edge_limit;
     s.he_manual_value = he_value;
     s.he = he_value;
     splitting_check(s, m.h, he_value, m.b);

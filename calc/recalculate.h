@@ -22,7 +22,9 @@ RecalcOutcome recalculate_design(DesignState& s, SpacingTable& table);
 
 // The splitting check with a hand-entered he (the manual-he box). Checks the value first;
 // returns the refusal or runs the check on the splitting member with he = he_manual_value.
-enum class ManualHeOutcome { done, not_positive, above_depth };
+// above_edge_limit: he fits in the member but leaves less than the least unloaded edge
+// distance (manual_he_limit).
+enum class ManualHeOutcome { done, not_positive, above_depth, above_edge_limit };
 ManualHeOutcome run_manual_he_check(DesignState& s, float he_value);
 
 }  // namespace lodrex

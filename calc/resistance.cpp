@@ -1,7 +1,10 @@
 #include "calc/resistance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "geometry/layouts.h"
 
 namespace lodrex {
 namespace {
@@ -9,14 +12,25 @@ namespace {
 // Two shear planes when either member is doubled.
 int shear_planes(const DesignState& s) { return (s.double_shear_1 || s.double_shear_2) ? 2 : 1; }
 
+// Angle between a row and the grain it lies along, as seen by the force: alpha folded into 0..90.
+double row_angle(float alpha) { return std::clamp(std::min<double>(alpha, 180.0 - alpha), 0.0, 90.0); }
+
 }  // namespace
 
 void effective_numbers(DesignState& s) {
     const double n = s.fasteners_per_row, m = s.rows;
     double bolt_row = std::pow(n, 0.9) * std::pow(s.nef_spacing / (13.0 * s.bolt_diameter), 0.25);
     if (bolt_row > n) bolt_row = n;
+    double connector_row = 2.0 + (1.0 - n / 20.0) * (n - 2.0);
+    if (s.nef_applies && row_at_angle(s.layout_code)) {
+        // A row at an angle to the load: the row value along the grain, the full count across
+        // it, straight-line in between.
+        const double share = row_angle(s.alpha) / 90.0;
+        bolt_row += (n - bolt_row) * share;
+        connector_row += (n - connector_row) * share;
+    }
     s.nef_bolt_row = static_cast<float>(bolt_row);
-    s.nef_connector_row = static_cast<float>(2.0 + (1.0 - n / 20.0) * (n - 2.0));
+    s.nef_connector_row = static_cast<float>(connector_row);
     s.nef_bolts = static_cast<float>(m * s.nef_bolt_row);
     s.nef_connectors = static_cast<float>(m * s.nef_connector_row);
 }

@@ -1,5 +1,6 @@
 #include "calc/splitting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,7 +18,27 @@ std::optional<EdgeDistance> edge_distance(const DesignState& s, const SpacingTab
     const bool member_2 = splitting_member(l->type) == 2;
     const float h = member_2 ? s.h2 : s.h1;
     const float b = member_2 ? s.b2 : s.b1;
-    return EdgeDistance{h, b, h - x->bolt_min};
+    // he reaches the centre of the farthest fastener; a connector there needs its own distance
+    // from the unloaded edge.
+    const float x_min = s.with_connectors ? std::max(x->bolt_min, x->connector_min) : x->bolt_min;
+    return EdgeDistance{h, b, h - x_min};
+}
+
+float manual_he_limit(const DesignState& s) {
+    const float h = splitting_member(s.connection_type) == 2 ? s.h2 : s.h1;
+    float edge = 3.0f * s.bolt_diameter;
+    if (s.with_connectors) edge = std::max(edge, 0.6f * s.connector_diameter);
+    return h - edge;
+}
+
+// The limit is compared to a thousandth of a millimetre, so that the value it is shown as (h less
+// 0.6 x 117 is 152.8) is taken as typed.
+bool manual_he_in_range(const DesignState& s, float he) { return he > 0.0f && he <= manual_he_limit(s) + 1e-3f; }
+
+void no_splitting_value(DesignState& s) {
+    s.f90_rd = std::numeric_limits<float>::quiet_NaN();
+    s.f_perp = std::numeric_limits<float>::quiet_NaN();
+    s.splitting_ratio = std::numeric_limits<float>::quiet_NaN();
 }
 
 bool splitting_member_is_doubled(std::string_view shear_code) {

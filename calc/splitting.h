@@ -19,9 +19,18 @@ struct EdgeDistance {
     float he;  // loaded edge to the farthest bolt: h minus the spacing row of the layout
 };
 
-// From the layout and the load direction (compression when P > 0). Nothing for a layout code
-// outside the catalogue.
+// From the layout and the load direction (compression when P > 0): he = h - x, x the bolt minimum
+// of the layout's row, or with connectors the larger of its bolt and connector minimum. Nothing
+// for a layout code outside the catalogue.
 std::optional<EdgeDistance> edge_distance(const DesignState& s, const SpacingTable& table);
+
+// The largest he that can be entered by hand: the splitting member's depth less the least
+// unloaded edge distance of a fastener, 3d, or 0.6D of the connector when that is larger.
+float manual_he_limit(const DesignState& s);
+// A hand-entered he is usable when 0 < he <= manual_he_limit.
+bool manual_he_in_range(const DesignState& s, float he);
+// The splitting check without a value: f90_rd, f_perp and splitting_ratio NaN.
+void no_splitting_value(DesignState& s);
 
 // Whether P is halved in the check: the splitting member is the doubled one, so each of its two
 // pieces takes half the load.

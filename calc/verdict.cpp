@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/connector_capacity.h"
 #include "calc/splitting.h"
 
 namespace lodrex {
@@ -30,6 +31,10 @@ Verdict judge_design(const DesignState& s, const SpacingTable& table) {
     }
     v.failed[static_cast<int>(DesignCheck::depth_member_1)] = !fits_1;
     v.failed[static_cast<int>(DesignCheck::depth_member_2)] = !fits_2;
+    if (s.with_connectors) {
+        const auto t = connector_thickness(s);
+        v.failed[static_cast<int>(DesignCheck::connector_thickness)] = !(t && t->fits());
+    }
     return v;
 }
 
@@ -39,6 +44,7 @@ const char* check_key(DesignCheck check) {
         case DesignCheck::splitting: return "splitting";
         case DesignCheck::depth_member_1: return "depth_member_1";
         case DesignCheck::depth_member_2: return "depth_member_2";
+        case DesignCheck::connector_thickness: return "connector_thickness";
     }
     return "";
 }

@@ -16,8 +16,9 @@ enum class DesignCheck {
     splitting,       // splitting ratio <= 1; no value fails
     depth_member_1,  // the minimum distances stacked across member 1 fit in h1 (bolts, and connectors when used)
     depth_member_2,  // the same for member 2 and h2
+    connector_thickness,  // with connectors: each member thick enough for the teeth; passes without
 };
-inline constexpr int kDesignCheckCount = 4;
+inline constexpr int kDesignCheckCount = 5;
 
 struct Verdict {
     std::array<bool, kDesignCheckCount> failed{};
@@ -33,7 +34,8 @@ bool utilisation_passes(const DesignState& s);
 // The verdict on the results of a completed calculation pass (recalculate_design returned done).
 Verdict judge_design(const DesignState& s, const SpacingTable& table);
 
-// Stable key of a check ("utilisation", "splitting", "depth_member_1", "depth_member_2").
+// Stable key of a check ("utilisation", "splitting", "depth_member_1", "depth_member_2",
+// "connector_thickness").
 const char* check_key(DesignCheck check);
 
 }  // namespace lodrex

@@ -250,7 +250,8 @@ Json calc_json(const CalcRun& run) {
     const auto checks = evaluate_checks(run);
     j["checks"] = Json{{"utilisation_ok", checks.utilisation_ok},
                        {"splitting_ok", checks.splitting_ok ? Json(*checks.splitting_ok) : Json(nullptr)},
-                       {"spacing_ok", checks.spacing_ok}};
+                       {"spacing_ok", checks.spacing_ok},
+                       {"connector_thickness_ok", checks.connector_thickness_ok}};
     return j;
 }
 

@@ -22,6 +22,7 @@ Checks evaluate_checks(const CalcRun& run) {
     // A splitting ratio without a value is reported as such, and fails.
     if (std::isfinite(run.state.splitting_ratio)) c.splitting_ok = !v.fails(DesignCheck::splitting);
     c.spacing_ok = !v.fails(DesignCheck::depth_member_1) && !v.fails(DesignCheck::depth_member_2);
+    c.connector_thickness_ok = !v.fails(DesignCheck::connector_thickness);
     c.all_pass = v.passes();
     return c;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "calc/connector_capacity.h"
 #include "geometry/spacing_rules.h"
 #include "model/tables.h"
 #include "files/shown_text.h"
@@ -84,6 +85,12 @@ void results(std::ostream& o, const CalcRun& run, const Checks& c) {
     o << "Spacing         " << verdict(c.spacing_ok) << "\n";
     sum_line("member 1", run.table.sum_1, s.h1);
     sum_line("member 2", run.table.sum_2, s.h2);
+    if (const auto t = connector_thickness(s)) {
+        o << "Connector       thickness " << verdict(c.connector_thickness_ok) << ": member 1 " << num(t->present_1, 0)
+          << (t->fits_1() ? " >= " : " < ") << num(t->needed_1, 1) << " mm, member 2 " << num(t->present_2, 0)
+          << (t->fits_2() ? " >= " : " < ") << num(t->needed_2, 1) << " mm (he = " << num(t->embedment, 2)
+          << " mm)\n";
+    }
 }
 
 }  // namespace

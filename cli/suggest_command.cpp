@@ -39,6 +39,8 @@ const char* check_text(DesignCheck check) {
         case DesignCheck::splitting: return "splitting (ratio above 1.00, or no value)";
         case DesignCheck::depth_member_1: return "depth of member 1 (the stacked minimum distances exceed h1)";
         case DesignCheck::depth_member_2: return "depth of member 2 (the stacked minimum distances exceed h2)";
+        case DesignCheck::connector_thickness:
+            return "connector thickness (a member thinner than 2.25 he, a middle member than 3.75 he)";
     }
     return "";
 }

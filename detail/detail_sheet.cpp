@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/connector_capacity.h"
 #include "calc/verdict.h"
 #include "detail/formula_pictures.h"
 #include "model/parse_number.h"
@@ -93,6 +94,11 @@ private:
                             : tr("Single shear :", "Enkelsnittet forbindelse :"));
         w_.L += 1.5;
         w_.put(2, 0, tr("Calculation of k90 :", "Beregning av k90 :"));
+        // The factors every design value carries, beside the first heading.
+        w_.put(55, 0, "kmod = " + format_number(st_.kmod, "0.00") + "     ");
+        const double g = greek(68, 0, "γ");
+        w_.put(std::max(69.0, g), -1, "M");
+        w_.put(71, 0, "= " + format_number(st_.gamma_m, "0.00"));
         w_.L += 1.2;
         w_.put(2, 0, "k90 = 1.35 + 0.015 x d   = ");
         w_.put(22, 0, "1.35 + 0.015 x " + d + "  =");
@@ -275,6 +281,26 @@ private:
             surface().fore_colour = kBlack;
         }
         if (st_.with_connectors) connector_lines(p, rd_b, verdict);
+        connector_thickness_line();
+    }
+
+    // With connectors: the thickness the teeth need in each member (2.25 he outside, 3.75 he in
+    // the middle) against b1 and b2, and the verdict.
+    void connector_thickness_line() {
+        const auto t = connector_thickness(st_);
+        if (!t) return;
+        const auto member = [](const char* b, float present, float needed, bool fits) {
+            return std::string(b) + " = " + format_number(present, "0") + (fits ? " >= " : " < ") +
+                   format_number(needed, "0.0") + " mm";
+        };
+        w_.L += 1.5;
+        w_.put(2, 0, tr("Thickness for the connector (8.10)", "Tykkelse for forbinder (8.10)"));
+        w_.put(42, 0, "=");
+        w_.put(45, 0, member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
+                          member("b2", t->present_2, t->needed_2, t->fits_2()));
+        surface().fore_colour = t->fits() ? kGreen : kDarkRed;
+        bold(79, 0, t->fits() ? "OK" : tr("NOT OK", "IKKE OK"));
+        surface().fore_colour = kBlack;
     }
 
     void connector_lines(const std::string& p, const std::string& rd_b, Colour verdict) {

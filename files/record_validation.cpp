@@ -22,15 +22,15 @@ std::optional<RecordRefusal> check_finite(const char* field, float value) {
                          std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity"), ""};
 }
 
-// The material factor divides every design capacity: at 0 or below the capacities come out
-// infinite or negative and every check would pass. No control changes it, so only a damaged
-// file carries such a value.
+// The material factor divides every design capacity: below 1.0 it raises them above the
+// characteristic values, at 0 or below they come out infinite or negative and every check would
+// pass. No control changes it, so only a damaged or hand-made file carries such a value.
 std::optional<RecordRefusal> check_factor(const char* field, float value) {
     if (auto refusal = check_finite(field, value)) return refusal;
-    if (value > 0.0f) return std::nullopt;
+    if (value >= 1.0f) return std::nullopt;
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return RecordRefusal{RefusalReason::out_of_range, field, text, "> 0"};
+    return RecordRefusal{RefusalReason::out_of_range, field, text, ">= 1.0"};
 }
 
 }  // namespace

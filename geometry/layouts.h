@@ -18,7 +18,7 @@ struct Layout {
     char alt;            // 'a', 'b', or ' ' where the count has no alternative
     int rows;            // rows of fasteners along the load; 0 when there are none
     int per_row;         // fasteners in one row
-    const char* nef_row;          // spacing row holding the chosen spacing ("" when rows == 0)
+    const char* nef_row;          // spacing row holding the spacing in the row ("" when rows == 0)
     const char* he_row_compression;  // spacing row subtracted from the depth for he (P > 0)
     const char* he_row_tension;      // the same under tension (P <= 0)
 };
@@ -32,5 +32,12 @@ bool has_alternatives(int type, int bolt_count);
 // choice; layout_alt is ignored otherwise. Nothing for an unknown type or count.
 const Layout* find_layout(int type, int bolt_count, std::string_view layout_alt);
 const Layout* find_layout(std::string_view code);
+
+// Layouts whose one row of fasteners lies at the angle alpha to the load ("1.2.a", "1.3.a",
+// "3.2.a", "3.3.a"): the effective number is interpolated between the value along the grain and
+// the full count across it, and the spacing in the row is the minimum along the grain.
+bool row_at_angle(std::string_view code);
+// Whether the layout has a row whose spacing the engineer chooses (the spacing list applies).
+bool spacing_is_chosen(const Layout& l);
 
 }  // namespace lodrex

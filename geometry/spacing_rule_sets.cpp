@@ -22,10 +22,10 @@ constexpr RuleRow p(const char* name, const char* source, const char* both) {
     return p(name, source, both, both);
 }
 
-constexpr BoltTexts kPlain{"3 x d", "(2+2 x Sin alpha) x d", "4 x d", "4 x d"};
-constexpr BoltTexts kSingleCrossing{"3 x d", "(2+2xSin alpha) x d", "4 x d", "4 x d"};
+constexpr BoltTexts kPlain{"3 x d", "(2+2 x Sin alpha) x d", "4 x d", "4 x d", "4 x d"};
+constexpr BoltTexts kSingleCrossing{"3 x d", "(2+2xSin alpha) x d", "4 x d", "4 x d", "4 x d"};
 // The collar-beam layouts with one or two lines write the short forms.
-constexpr BoltTexts kCollarShort{"3d", "(2+2 x Sin alpha) x d", "4 x d", "4d"};
+constexpr BoltTexts kCollarShort{"3d", "(2+2 x Sin alpha) x d", "4 x d", "4d", "4d"};
 
 // In types 2 and 3 the loaded beam edge a1 under compression is written with blanks.
 constexpr TextOverride kBeamEdgeA1{"a1", true, TextSlot::edge_loaded, "(2 + 2 x Sin alpha) x d"};
@@ -33,29 +33,29 @@ constexpr TextOverride kBeamEdgeA1{"a1", true, TextSlot::edge_loaded, "(2 + 2 x 
 constexpr RuleSet kRuleSets[] = {
     // ---- type 1: top chord on bottom chord, load along the top chord --------------------------
     {{"1.1. "}, {r("a1", EU), r("a2", EU), r("a3", NU, NL)},
-     {r("b1", EU, EL), r("b2", EL, EU), r("b3", NL, NU)}, "a1 + a2", "b1 + b2", kSingleCrossing, {}},
+     {r("b1", EU, EL), r("b2", EL, EU), r("b3", NL, AA)}, "a1 + a2", "b1 + b2", kSingleCrossing, {}},
     {{"1.2.a"}, {r("a1", EU), p("a2", "b3", "b3 x Sin alpha"), r("a3", EU), r("a4", NU, NL)},
-     {r("b1", EU, EL), r("b2", EL, EU), r("b3", AG), r("b4", NL, NU)}, "a1+a2+a3", "b1 + b2 ", kPlain, {}},
+     {r("b1", EU, EL), r("b2", EL, EU), r("b3", AG), r("b4", NL, AA)}, "a1+a2+a3", "b1 + b2 ", kPlain, {}},
     {{"1.2.b"}, {r("a1", EU), r("a2", EU), r("a3", SC), r("a4", NU, NL)},
-     {r("b1", EU, EL), p("b2", "a3", "a3 x Sin alpha "), r("b3", EL, EU), r("b4", NL, NU)}, "a1+a2",
+     {r("b1", EU, EL), p("b2", "a3", "a3 x Sin alpha "), r("b3", EL, EU), r("b4", NL, AA)}, "a1+a2",
      "b1 + b2 +b3", kPlain, {}},
     {{"1.3.a"},
      {r("a1", EU), p("a2", "b4", "b4 x Sin alpha"), p("a3", "b4", "b4 x Sin alpha"), r("a4", EU),
       r("a5", NU, NL)},
-     {r("b1", EU, EL), r("b2", EL, EU), r("b3", AG), r("b4", AG), r("b5", NL, NU)}, "a1+a2+a3+a4", "b1 + b2 ",
-     kPlain, {TextOverride{"b5", false, TextSlot::end_unloaded, "4d"}}},
+     {r("b1", EU, EL), r("b2", EL, EU), r("b3", AG), r("b4", AG), r("b5", NL, AA)}, "a1+a2+a3+a4", "b1 + b2 ",
+     kPlain, {TextOverride{"b5", false, TextSlot::end_angled, "4d"}}},
     {{"1.3.b"}, {r("a1", EU), r("a2", EU), r("a3", SC), r("a4", SC), r("a5", NU, NL)},
      {r("b1", EU, EL), p("b2", "a3", "a3 x Sin alpha "), p("b3", "a3", "a3 x Sin alpha "), r("b4", EL, EU),
-      r("b5", NL, NU)},
+      r("b5", NL, AA)},
      "a1+a2", "b1 + b2 + b3 + b4", kPlain, {}},
     {{"1.4. "}, {r("a1", EU), p("a2", "b4", "b4 x Sin alpha"), r("a3", EU), r("a4", SC), r("a5", NU, NL)},
-     {r("b1", EU, EL), p("b2", "a4", "a4 x Sin alpha "), r("b3", EL, EU), r("b4", AG), r("b5", NL, NU)},
+     {r("b1", EU, EL), p("b2", "a4", "a4 x Sin alpha "), r("b3", EL, EU), r("b4", AG), r("b5", NL, AA)},
      "a1+a2+a3", "b1 + b2 +b3", kPlain, {}},
     {{"1.6. "},
      {r("a1", EU), p("a2", "b5", "b5 x Sin alpha"), p("a3", "b5", "b5 x Sin alpha"), r("a4", EU), r("a5", SC),
       r("a6", NU, NL)},
      {r("b1", EU, EL), p("b2", "a5", "a5 x Sin alpha "), r("b3", EL, EU), r("b4", AG), r("b5", AG),
-      r("b6", NL, NU)},
+      r("b6", NL, AA)},
      "a1+a2+a3+a4", "b1 + b2 +b3", kPlain, {}},
 
     // ---- type 2: beam with a hanging column, load along the column ----------------------------
@@ -114,23 +114,25 @@ constexpr RuleSet kRuleSets[] = {
     {{"4.3.a"}, {r("a1", BL, EU), r("a2", EU, BL), r("a3", BE)},
      {r("b1", EU), r("b2", SX), r("b3", SX), r("b4", EU), r("b5", NU, NL)}, "a1 + a2 ", "b1+b2+b3+b4", kPlain,
      {}},
-    {{"4.3.b", "5.3.b"}, {r("a1", BL, EU), r("a2", SC), r("a3", SC), r("a4", EU, BL), r("a5", BE)},
+    {{"4.3.b"}, {r("a1", BL, EU), r("a2", SC), r("a3", SC), r("a4", EU, BL), r("a5", BE)},
      {r("b1", EU), r("b2", EU), r("b3", NU, NL)}, "a1 + a2 +a3 + a4 ", "b1+b2", kPlain, {}},
     {{"4.4. "}, {r("a1", BL, EU), r("a2", SC), r("a3", EU, BL), r("a4", BE)},
      {r("b1", EU), r("b2", SX), r("b3", EU), r("b4", NU, NL)}, "a1 + a2 +a3 ", "b1+b2+b3", kPlain, {}},
     {{"4.6.a"}, {r("a1", BL, EU), r("a2", SC), r("a3", EU, BL), r("a4", BE)},
      {r("b1", EU), r("b2", SX), r("b3", SX), r("b4", EU), r("b5", NU, NL)}, "a1 + a2 +a3 ", "b1+b2+b3+b4",
      kPlain, {}},
-    {{"4.6.b", "5.6.b"}, {r("a1", BL, EU), r("a2", SC), r("a3", SC), r("a4", EU, BL), r("a5", BE)},
+    {{"4.6.b"}, {r("a1", BL, EU), r("a2", SC), r("a3", SC), r("a4", EU, BL), r("a5", BE)},
      {r("b1", EU), r("b2", SX), r("b3", EU), r("b4", NU, NL)}, "a1 + a2 +a3 + a4 ", "b1+b2+b3", kPlain, {}},
 
-    // ---- type 5: beam with a standing column; mostly the lower beam edge is loaded -----------
+    // ---- type 5: beam with a standing column; the lower beam edge is loaded under compression --
     {{"5.1. "}, {r("a1", EU, BL), r("a2", BL, EU), r("a3", BE)}, {r("b1", EU), r("b2", EU), r("b3", NU, NL)},
      "a1 + a2 ", "b1+b2", kPlain, {}},
     {{"5.2.a"}, {r("a1", EU, BL), r("a2", BL, EU), r("a3", BE)},
      {r("b1", EU), r("b2", SX), r("b3", EU), r("b4", NU, NL)}, "a1 + a2 ", "b1+b2+b3", kPlain, {}},
-    {{"5.2.b"}, {r("a1", BL, EU), r("a2", SC), r("a3", EU, BL), r("a4", BE)},
+    {{"5.2.b"}, {r("a1", EU, BL), r("a2", SC), r("a3", BL, EU), r("a4", BE)},
      {r("b1", EU), r("b2", EU), r("b3", NU, NL)}, "a1 + a2 + a3", "b1+b2", kPlain, {}},
+    {{"5.3.b"}, {r("a1", EU, BL), r("a2", SC), r("a3", SC), r("a4", BL, EU), r("a5", BE)},
+     {r("b1", EU), r("b2", EU), r("b3", NU, NL)}, "a1 + a2 +a3 + a4 ", "b1+b2", kPlain, {}},
     {{"5.3.a"}, {r("a1", EU, BL), r("a2", BL, EU), r("a3", BE)},
      {r("b1", EU), r("b2", SX), r("b3", SX), r("b4", EU), r("b5", NU, NL)}, "a1 + a2  ", "b1+b2+b3+b4", kPlain,
      {}},
@@ -139,6 +141,8 @@ constexpr RuleSet kRuleSets[] = {
     {{"5.6.a"}, {r("a1", EU, BL), r("a2", SC), r("a3", BL, EU), r("a4", BE)},
      {r("b1", EU), r("b2", SX), r("b3", SX), r("b4", EU), r("b5", NU, NL)}, "a1 + a2 +a3 ", "b1+b2+b3+b4",
      kPlain, {}},
+    {{"5.6.b"}, {r("a1", EU, BL), r("a2", SC), r("a3", SC), r("a4", BL, EU), r("a5", BE)},
+     {r("b1", EU), r("b2", SX), r("b3", EU), r("b4", NU, NL)}, "a1 + a2 +a3 + a4 ", "b1+b2+b3", kPlain, {}},
 };
 
 struct SmallAngleNote {
@@ -183,6 +187,7 @@ BoltTexts row_texts(const RuleSet& set, std::string_view row, bool compression) 
             case TextSlot::edge_unloaded: texts.edge_unloaded = o.text; break;
             case TextSlot::edge_loaded: texts.edge_loaded = o.text; break;
             case TextSlot::end_unloaded: texts.end_unloaded = o.text; break;
+            case TextSlot::end_angled: texts.end_angled_fallback = o.text; break;
         }
     }
     return texts;

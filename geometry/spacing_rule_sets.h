@@ -17,10 +17,10 @@ enum class RuleKind : unsigned char {
     edge_loaded,          // (2 + 2 sin alpha)d, at least 3d / (0.6 + 0.2 sin alpha)D
     end_unloaded,         // 4d / 1.2D
     end_loaded,           // 7d, at least 80 mm / 2D
-    end_angled_0,         // (1 + 6 sin 0)d, at least 4d / (0.9 + 0.6 sin 0)D
-    end_angled_alpha,     // (1 + 6 sin alpha)d, at least 4d / (0.9 + 0.6 sin alpha)D
+    end_angled_0,         // (1 + 6 sin 0)d, at least 4d / (0.9 + 0.6 sin 0)D, at least 1.2D
+    end_angled_alpha,     // (1 + 6 sin alpha)d, at least 4d / (0.9 + 0.6 sin alpha)D, at least 1.2D
     spacing_chosen,       // the chosen k x d / at least 1.5D
-    spacing_along_grain,  // (4 + cos alpha)d / (1.2 + 0.3 cos alpha)D
+    spacing_along_grain,  // (4 + |cos alpha|)d / (1.2 + 0.3 |cos alpha|)D
     spacing_projected,    // source row x sin alpha, at least 4d / 1.2D
     spacing_across,       // 4d / 1.2D
     beam_edge_loaded,     // 4d / 0.8D
@@ -33,9 +33,10 @@ struct BoltTexts {
     const char* edge_loaded;         // when (2 + 2 sin alpha)d governs
     const char* end_unloaded;
     const char* projected_fallback;  // a projected spacing when 4d governs
+    const char* end_angled_fallback; // an end at an angle to the force when 4d governs
 };
 
-enum class TextSlot : unsigned char { edge_unloaded, edge_loaded, end_unloaded };
+enum class TextSlot : unsigned char { edge_unloaded, edge_loaded, end_unloaded, end_angled };
 
 // A text of one row under one load direction that differs from the rest of its layout.
 struct TextOverride {

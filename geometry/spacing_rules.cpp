@@ -27,7 +27,7 @@ struct Inputs {
     double d;       // bolt diameter
     double D;       // connector diameter for the spacing rules
     double sin_a;   // of alpha
-    double cos_a;   // of alpha, used with its sign
+    double cos_a;   // of alpha, with its sign
     double S;       // chosen spacing along the grain, k x d
     std::string chosen_text;  // "k x d"
 };
@@ -45,19 +45,23 @@ RowMinima evaluate(RuleKind kind, const RuleRow& row, const BoltTexts& texts, co
                     {(0.6 + 0.2 * in.sin_a) * D, "Dx(0.6+0.2xSin alpha)"}};
         case RuleKind::end_unloaded: return {{4 * d, texts.end_unloaded}, {1.2 * D, "D x 1.2"}};
         case RuleKind::end_loaded: return {at_least({7 * d, "7 x d"}, {80, "80 mm"}), {2 * D, "D x 2"}};
+        // An end at an angle to the force is never shorter than an unloaded end: 4d for bolts,
+        // 1.2D for connectors.
         case RuleKind::end_angled_0:
-            return {at_least({(1 + 6 * 0.0) * d, "(1+6 x Sin 0) x d"}, {4 * d, "4d"}),
-                    {(0.9 + 0.6 * 0.0) * D, "D x (0.9+0.6xSin 0)"}};
+            return {at_least({(1 + 6 * 0.0) * d, "(1+6 x Sin 0) x d"}, {4 * d, texts.end_angled_fallback}),
+                    at_least({(0.9 + 0.6 * 0.0) * D, "D x (0.9+0.6xSin 0)"}, {1.2 * D, "D x 1.2"})};
         case RuleKind::end_angled_alpha:
-            return {at_least({(1 + 6 * in.sin_a) * d, "(1+6 x Sin alpha) x d"}, {4 * d, "4d"}),
-                    {(0.9 + 0.6 * in.sin_a) * D, "D x (0.9+0.6xSin alpha)"}};
+            return {at_least({(1 + 6 * in.sin_a) * d, "(1+6 x Sin alpha) x d"}, {4 * d, texts.end_angled_fallback}),
+                    at_least({(0.9 + 0.6 * in.sin_a) * D, "D x (0.9+0.6xSin alpha)"}, {1.2 * D, "D x 1.2"})};
         case RuleKind::spacing_chosen: {
             const Minimum chosen{in.S, in.chosen_text};
             return {chosen, 1.5 * D <= in.S ? chosen : Minimum{1.5 * D, "D x 1.5"}};
         }
+        // Beyond 90 degrees the grain runs the other way; the spacing depends on the size of the
+        // cosine only.
         case RuleKind::spacing_along_grain:
-            return {{(4 + in.cos_a) * d, "(4+Cos alpha) x d"},
-                    {(1.2 + 0.3 * in.cos_a) * D, "D x(1.2+0.3xCos alpha)"}};
+            return {{(4 + std::fabs(in.cos_a)) * d, "(4+Cos alpha) x d"},
+                    {(1.2 + 0.3 * std::fabs(in.cos_a)) * D, "D x(1.2+0.3xCos alpha)"}};
         case RuleKind::spacing_projected: {
             // The source row lies along the other member and has been filled already.
             const SpacingRow* source = table.row(row.source);

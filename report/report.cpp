@@ -55,6 +55,13 @@ void text_at(DrawingSurface& s, double x, double y, std::string_view text) {
     s.print(text);
 }
 
+void verdict_at(DrawingSurface& s, const DesignState& d, double x, double y, bool ok) {
+    const Colour before = s.fore_colour;
+    s.fore_colour = ok ? kGreen : kRed;
+    bold_text_at(s, x, y, ok ? "OK" : tr(d, "NOT OK", "IKKE OK"));
+    s.fore_colour = before;
+}
+
 void bold_text_at(DrawingSurface& s, double x, double y, std::string_view text) {
     s.font.bold = true;
     text_at(s, x, y, text);
@@ -143,6 +150,7 @@ bool draw_report(ReportTarget& target, const DesignState& d, const SpacingTable&
     connection_table(s, d, 15, 235, 9);
     section_heading(s, d, Heading::loading, 15, 194, 9);
     load_line(s, d, 15, 188, 9);
+    overall_verdict_line(s, d, table, 100, 188);
     section_heading(s, d, Heading::capacity, 15, 182, 9);
     capacity_section(s, d, 16, 177);
     formula_images(s, d);
@@ -156,6 +164,7 @@ bool draw_report(ReportTarget& target, const DesignState& d, const SpacingTable&
         section_heading(s, d, Heading::connector_spacing, 15, 185, 9);
         spacing_diagram_box(s, d, 15, 170, 65, 67.6);
         spacing_rows(s, d, table, SpacingKind::connector, 15, 175);
+        connector_thickness_line(s, d, 15, 95);
     }
     return target.end_document();
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "calc/connector_capacity.h"
+#include "calc/splitting.h"
 #include "detail/formula_pictures.h"
 #include "detail/sheet_texts.h"
 #include "model/parse_number.h"
@@ -147,9 +149,12 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     text_at(s, x, yn - 6,
             tr(d, "Control of splitting capacity,  he = ", "Kontrol av tverrsnittsbrudd,  he = ") +
                 format_number(d.he, "0"));
-    text_at(s, x + 75, yn - 6, "=   P x sin alpha / F90,Rd =");
+    // The doubled splitting member takes half the load in each piece: the formula says so.
+    text_at(s, x + 75, yn - 6,
+            splitting_member_is_doubled(d.shear_code) ? "=  P/2 x sin alpha / F90,Rd =" : "=   P x sin alpha / F90,Rd =");
     text_at(s, x + 113, yn - 6, format_number(d.f_perp, "0.00") + " / " + format_number(d.f90_rd, "0.00"));
     value_column(s, x, yn - 6, format_number(d.splitting_ratio, "0.00"));
+    verdict_at(s, d, x + 163, yn - 6, splitting_passes(d));
 
     const double yb = yn - 12;
     text_at(s, x, yb, tr(d, "Design capacity of the bolts, Rd_bolt", "Dimensjonerende kapasitet av bolter, Rd_bolt "));
@@ -165,6 +170,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
         text_at(s, x + 75, yb - 6, "=");
         text_at(s, x + 79, yb - 6, p + " / " + format_number(d.rd_bolts, "0.00"));
         value_column(s, x, yb - 6, format_number(d.utilisation, "0.00"));
+        verdict_at(s, d, x + 163, yb - 6, d.utilisation <= 1.0f);
     }
     if (d.with_connectors) {
         const double yc = yn - 18;
@@ -184,6 +190,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
                 p + " / " + " ( " + format_number(d.rd_bolts, "0.00") + " + " + format_number(d.rd_connectors, "0.00") +
                     " ) ");
         value_column(s, x, yc - 8, format_number(d.utilisation, "0.00"));
+        verdict_at(s, d, x + 163, yc - 8, d.utilisation <= 1.0f);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/verdict.h"
 #include "geometry/drawings.h"
 #include "model/tables.h"
 #include "model/parse_number.h"
@@ -60,6 +61,10 @@ void general_data_block(DrawingSurface& s, const DesignState& d, double x, doubl
     rows.push_back({{{tr(d, "Load duration class=", "Lastvarighetsklasse ="), utf8_left(d.load_duration_text, 9), ""},
                      {tr(d, "Service class=", "Klimaklasse ="), format_number(d.service_class, "0"), ""},
                      {"kmod =", format_number(d.kmod, "0.00"), ""}}});
+    // The material factor beside kmod: every design value is divided by it.
+    const double gamma_y = y - 5.0 * static_cast<double>(rows.size() - 1);
+    text_at(s, x + 150, gamma_y, "\xCE\xB3M =");
+    right_aligned(s, x + 168, gamma_y, format_number(d.gamma_m, "0.00"));
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const double ry = y - 5.0 * static_cast<double>(r);
@@ -112,6 +117,16 @@ void load_line(DrawingSurface& s, const DesignState& d, double x, double y, doub
     right_aligned(s, x + 25, y, format_number(std::fabs(d.load_p), "0.00"));
     const bool compression = d.load_p > 0.0f;
     text_at(s, x + 35, y, compression ? tr(d, "Compression", "Trykk") : tr(d, "Tension", "Strekk"));
+}
+
+void overall_verdict_line(DrawingSurface& s, const DesignState& d, const SpacingTable& t, double x, double y) {
+    const Verdict v = judge_design(d, t);
+    s.font.bold = true;
+    const std::string label = tr(d, "All checks: ", "Samlet kontroll: ");
+    text_at(s, x, y, label);
+    const double after = x + s.text_width(label) + 1;
+    s.font.bold = false;
+    verdict_at(s, d, after, y, v.passes());
 }
 
 }  // namespace lodrex::report

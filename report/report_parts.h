@@ -20,6 +20,9 @@ inline const char* tr(const DesignState& s, const char* eng, const char* nor) {
     return s.language == "Eng" ? eng : nor;
 }
 
+// A check's verdict after its value: "OK" in green, "IKKE OK" / "NOT OK" in red, bold.
+void verdict_at(DrawingSurface& s, const DesignState& d, double x, double y, bool ok);
+
 // Title block and headings (driver).
 void title_block(DrawingSurface& s, const DesignState& d, const ReportStamp& stamp, double x, double y, int page);
 enum class Heading { general, connection, loading, capacity, bolt_spacing, connector_spacing };
@@ -30,6 +33,8 @@ void general_data_block(DrawingSurface& s, const DesignState& d, double x, doubl
 void connection_picture_box(DrawingSurface& s, const DesignState& d, double x, double y, double w, double h);
 void connection_table(DrawingSurface& s, const DesignState& d, double x, double y, double size);
 void load_line(DrawingSurface& s, const DesignState& d, double x, double y, double size);
+// The verdict on the whole design, every check of judge_design, with the failing ones named.
+void overall_verdict_line(DrawingSurface& s, const DesignState& d, const SpacingTable& t, double x, double y);
 
 // Section 4.0 and the formula images beside its failure-mode rows.
 void capacity_section(DrawingSurface& s, const DesignState& d, double x, double y);
@@ -39,5 +44,7 @@ void formula_images(DrawingSurface& s, const DesignState& d);
 void spacing_diagram_box(DrawingSurface& s, const DesignState& d, double x, double y, double w, double h);
 enum class SpacingKind { bolt, connector };
 void spacing_rows(DrawingSurface& s, const DesignState& d, const SpacingTable& t, SpacingKind kind, double x, double y);
+// With connectors: the thickness the teeth need in each member against b1 and b2.
+void connector_thickness_line(DrawingSurface& s, const DesignState& d, double x, double y);
 
 }  // namespace lodrex::report

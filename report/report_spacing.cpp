@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/connector_capacity.h"
 #include "geometry/drawings.h"
 #include "geometry/layouts.h"
 #include "model/parse_number.h"
@@ -126,6 +127,8 @@ void spacing_rows(DrawingSurface& s, const DesignState& d, const SpacingTable& t
             text_at(s, x + 135, yk, format_number(value, "00"));
             text_at(s, x + 140, yk, depth_check(value, member == 1 ? d.h1 : d.h2));
             text_at(s, x + 147, yk - 1, member_word(d, member));
+            const float depth = member == 1 ? d.h1 : d.h2;
+            verdict_at(s, d, x + 166, yk, std::isfinite(value) && std::isfinite(depth) && value <= depth);
             after_sum_2 = after_sum_2 || member == 2;
         } else if (const SpacingRow* row = t.row(item)) {
             text_at(s, x + 80, yk, row_text(*layout, *row, item, after_sum_2, bolt ? row->bolt_text : row->connector_text));
@@ -133,6 +136,21 @@ void spacing_rows(DrawingSurface& s, const DesignState& d, const SpacingTable& t
             text_at(s, x + 135, yk, format_number(bolt ? row->bolt_min : row->connector_min, "00"));
         }
     }
+}
+
+void connector_thickness_line(DrawingSurface& s, const DesignState& d, double x, double y) {
+    const auto t = connector_thickness(d);
+    if (!t) return;
+    const auto member = [&](const char* b, float present, float needed, bool fits) {
+        return std::string(b) + " = " + format_number(present, "0") + (fits ? " >= " : " < ") +
+               format_number(needed, "0.0") + " mm";
+    };
+    const std::string text = std::string(tr(d, "Thickness for the connector (2.25 he, middle member 3.75 he): ",
+                                            "Tykkelse for forbinder (2.25 he, midtstav 3.75 he): ")) +
+                             member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
+                             member("b2", t->present_2, t->needed_2, t->fits_2());
+    text_at(s, x, y, text);
+    verdict_at(s, d, x + s.text_width(text) + 2, y, t->fits());
 }
 
 }  // namespace lodrex::report

@@ -107,6 +107,7 @@ private:
     void show_splitting_ratio();
     void show_verdict(bool complete);
     void show_caption();
+    void show_connector_thickness();
     std::string fmt(double value, const char* pattern) const;
 
     // Menus (main_window_menu.cpp).

@@ -131,6 +131,7 @@ struct MainControls {
     QLabel* Lbl_verdict = nullptr;  // the overall verdict: every check passes, or which fail
     QPushButton* Cmd_detail = nullptr;
     QPushButton* Cmd_suggest = nullptr;  // the design assistant
+    QLabel* Lbl_forb_tykkelse = nullptr;  // thickness the connector needs against b1 and b2, with its verdict
 
     QGroupBox* Fra_nef = nullptr;
     QLabel* Lbl_tot_eff_bolts_1 = nullptr;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/connector_capacity.h"
+#include "calc/layout_selection.h"
 #include "calc/recalculate.h"
 #include "calc/splitting.h"
 #include "calc/verdict.h"
@@ -257,8 +259,9 @@ void MainWindow::show_results() {
     c_.Lbl_tot_eff_bulldog_2->setVisible(s_.with_connectors);
     set_text(c_.Lbl_2_nef_max, fmt(s_.nef_applies ? s_.nef_bolts : s_.bolt_count, "0.00 "));
     set_text(c_.Lbl_tot_eff_bulldog_2, fmt(s_.nef_applies ? s_.nef_connectors : s_.bolt_count, "0.0 "));
-    c_.lbl_txt_avstand->setVisible(s_.nef_applies);
-    c_.Comb_bolt_avstand->setVisible(s_.nef_applies);
+    // A row at an angle to the load has no chosen spacing: the list only shows where it counts.
+    c_.lbl_txt_avstand->setVisible(chosen_spacing_applies(s_));
+    c_.Comb_bolt_avstand->setVisible(chosen_spacing_applies(s_));
 
     // A hand-entered he stays in its box; the ratio follows every pass either way.
     if (!s_.manual_he) {
@@ -273,7 +276,25 @@ void MainWindow::show_results() {
     set_text(c_.Lbl_Rd_kontroll, fmt(s_.rd_bolts, "0.0"));
     if (s_.with_connectors) set_text(c_.Lbl_Rd_bulldog_kontroll, fmt(s_.rd_connectors, "0.0"));
     show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), utilisation_passes(s_), s_.language == "Eng");
+    show_connector_thickness();
     c_.Cmd_detail->setVisible(true);
+}
+
+// With connectors: the thickness the teeth need in each member (EN 1995-1-1 8.10) against b1 and
+// b2, and the verdict, green or red like the ratios.
+void MainWindow::show_connector_thickness() {
+    const auto t = connector_thickness(s_);
+    c_.Lbl_forb_tykkelse->setVisible(t.has_value());
+    if (!t) return;
+    const bool eng = s_.language == "Eng";
+    const auto member = [this](const char* b, float present, float needed, bool fits) {
+        return std::string(b) + " = " + fmt(present, "0") + (fits ? " \xE2\x89\xA5 " : " < ") + fmt(needed, "0.0") + " mm";
+    };
+    const std::string text = std::string(eng ? "Thickness for the connector: " : "Tykkelse for forbinder: ") +
+                             member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
+                             member("b2", t->present_2, t->needed_2, t->fits_2()) + "   " +
+                             (t->fits() ? "OK" : (eng ? "NOT OK" : "IKKE OK"));
+    show_ratio(c_.Lbl_forb_tykkelse, text, t->fits(), eng);
 }
 
 void MainWindow::show_splitting_ratio() {

@@ -50,6 +50,7 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     c.Lbl_verdict->setFont(bold);
     c.Cmd_detail = command(f, "Cmd_detail", "Detaljerte resultater");
     c.Cmd_suggest = command(f, "Cmd_suggest", "Foresl\xC3\xA5...");
+    c.Lbl_forb_tykkelse = label(f, "Lbl_forb_tykkelse", "");
 
     auto* expression = tight(new QHBoxLayout, 0, 0, 0, 0, 2);
     for (QLabel* l : {c.Lbl_last_kontroll, c.Lbl_strek, c.Lbl_Rd_kontroll, c.Lbl_pluss, c.Lbl_Rd_bulldog_kontroll,
@@ -111,8 +112,9 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     auto* below = tight(new QHBoxLayout, 0, 2, 0, 0, 4);
     below->addWidget(c.Fra_nef, 1);
     below->addWidget(c.Fra_tverr_brudd, 1);
-    g->addWidget(c.Lbl_verdict, 3, 0, 1, 5);
-    g->addLayout(below, 4, 0, 1, 5);
+    g->addWidget(c.Lbl_forb_tykkelse, 3, 0, 1, 5);
+    g->addWidget(c.Lbl_verdict, 4, 0, 1, 5);
+    g->addLayout(below, 5, 0, 1, 5);
     v->addWidget(f);
 }
 

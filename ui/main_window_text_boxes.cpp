@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "calc/recalculate.h"
+#include "calc/splitting.h"
 #include "model/parse_number.h"
 #include "render/painter_surface.h"
 #include "ui/main_window.h"
@@ -197,6 +198,14 @@ void MainWindow::accept_manual_he() {
                                              : " he   >  h  (Bjelke)",
                    kept);
             return;
+        case ManualHeOutcome::above_edge_limit: {
+            // The farthest fastener needs its least distance from the unloaded edge.
+            const bool connector_edge = s_.with_connectors && 0.6f * s_.connector_diameter > 3.0f * s_.bolt_diameter;
+            refuse(c_.Txt_man_he, " he  >  " + fmt(manual_he_limit(s_), "0.0") + " mm  = h - " +
+                                      (connector_edge ? "D x 0.6" : "3 x d") +
+                                      (eng ? "  (least edge distance)" : "  (minste kantavstand)"));
+            return;
+        }
         case ManualHeOutcome::done:
             break;
     }

@@ -37,6 +37,7 @@ struct DialogTexts {
     const char* utilisation_fails;
     const char* splitting_fails;
     const char* depth_fails;  // %1 the member's name, %2 "h1" or "h2"
+    const char* thickness_fails;
     const char* not_calculable;
     const char* cancel;
 };
@@ -57,6 +58,7 @@ constexpr DialogTexts kNorwegian{
     "utnyttelsen (P/Rd over 1.00)",
     "tverrstrekk (forholdstallet over 1.00 eller uten verdi)",
     "høyden av %1 (minsteavstandene over høyden er større enn %2)",
+    "tykkelsen for forbinderen (en stav er tynnere enn 2.25 he, midtstaven enn 3.75 he)",
     "Et tverrsnittsmål er 0; ingenting kan beregnes.",
     "Avbryt",
 };
@@ -76,6 +78,7 @@ constexpr DialogTexts kEnglish{
     "utilisation (P/Rd above 1.00)",
     "splitting (ratio above 1.00, or no value)",
     "depth of %1 (the stacked minimum distances exceed %2)",
+    "thickness for the connector (a member thinner than 2.25 he, a middle member than 3.75 he)",
     "A section dimension is 0; nothing can be calculated.",
     "Cancel",
 };
@@ -98,6 +101,7 @@ QString check_text(DesignCheck check, const DesignState& s, const DialogTexts& t
         case DesignCheck::splitting: return q(t.splitting_fails);
         case DesignCheck::depth_member_1: return q(t.depth_fails).arg(member_name(s, 1), QStringLiteral("h1"));
         case DesignCheck::depth_member_2: return q(t.depth_fails).arg(member_name(s, 2), QStringLiteral("h2"));
+        case DesignCheck::connector_thickness: return q(t.thickness_fails);
     }
     return {};
 }

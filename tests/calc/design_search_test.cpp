@@ -127,7 +127,7 @@ TEST_P(FailingDesignTest, ListIsInOrderAndKeepsTheFastenerSystem) {
         const Layout* layout = find_layout(g.layout_code);
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(layout->type, current.connection_type);
-        if (layout->rows == 0) {
+        if (!spacing_is_chosen(*layout)) {
             EXPECT_EQ(g.spacing_index, 0) << g.layout_code;
         }
     }
@@ -168,10 +168,10 @@ TEST(DesignSearch, TriesEveryAcceptedCombinationOnce) {
     }
 }
 
-// Why one spacing is enough for layouts without rows along the load: nothing depends on it.
+// Why one spacing is enough for layouts without a chosen spacing: nothing depends on it.
 TEST(DesignSearch, SpacingChangesNothingInLayoutsWithoutRows) {
     for (const Layout& layout : all_layouts()) {
-        if (layout.rows > 0) continue;
+        if (spacing_is_chosen(layout)) continue;
         for (float p : {12.0f, -12.0f})
             for (bool connectors : {false, true}) {
                 DesignState s = new_project();
@@ -242,6 +242,26 @@ TEST(DesignSearch, MembersTooThinForAnyArrangement) {
     EXPECT_EQ(result.failures[static_cast<int>(DesignCheck::depth_member_1)], result.candidates);
     EXPECT_EQ(result.most_failed(), DesignCheck::depth_member_1);
     EXPECT_STREQ(check_key(*result.most_failed()), "depth_member_1");
+}
+
+// Timber thinner than the teeth of the smallest connector need (2.25 he of D50 = 13.5 mm): no
+// arrangement passes, and every one fails that check. Just thick enough, only the connectors
+// whose teeth fit are proposed.
+TEST(DesignSearch, ConnectorsOnlyWhereTheTimberIsThickEnough) {
+    DesignState s = new_project();
+    use_connectors(s, 4);
+    s.load_p = 1;
+    free_sections(s, 13, 400, 13, 400);
+    const SearchResult thin = search_designs(s);
+    EXPECT_TRUE(thin.passing.empty());
+    EXPECT_EQ(thin.failures[static_cast<int>(DesignCheck::connector_thickness)], thin.candidates);
+    EXPECT_STREQ(check_key(DesignCheck::connector_thickness), "connector_thickness");
+
+    // 2.25 x 7.4 (D62) = 16.65 mm: D50 and D62 fit in 17 mm, D75 (2.25 x 9.125 = 20.5) does not.
+    free_sections(s, 17, 400, 17, 400);
+    const SearchResult some = search_designs(s);
+    ASSERT_FALSE(some.passing.empty());
+    for (const Suggestion& g : some.passing) EXPECT_LE(g.connector_index, 1) << g.layout_code;
 }
 
 TEST(DesignSearch, SplittingWithoutValueFails) {

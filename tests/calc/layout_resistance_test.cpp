@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "calc/layout_selection.h"
@@ -58,8 +59,11 @@ TEST(RowData, RowsAndTheChosenSpacingRowOfTheLayout) {
         {"3.2.b", true, 1, 2, 203}, {"3.4. ", true, 2, 2, 204}, {"4.2.b", true, 1, 2, 102},
         {"4.6.a", true, 3, 2, 102}, {"4.6.b", true, 2, 3, 102}, {"5.3.b", true, 1, 3, 102},
         {"5.6.a", true, 3, 2, 102},
-        // No rows along the load: the row fields keep what they held (7, 8, 9).
-        {"1.2.a", false, 7, 8, 9}, {"2.1. ", false, 7, 8, 9}, {"4.3.a", false, 7, 8, 9},
+        // One row at an angle to the load: its spacing is the minimum along the grain.
+        {"1.2.a", true, 1, 2, 203}, {"1.3.a", true, 1, 3, 203}, {"3.2.a", true, 1, 2, 103},
+        {"3.3.a", true, 1, 3, 103},
+        // No rows: the row fields keep what they held (7, 8, 9).
+        {"1.1. ", false, 7, 8, 9}, {"2.1. ", false, 7, 8, 9}, {"4.3.a", false, 7, 8, 9},
     };
     const SpacingTable table = numbered_table();
     for (const auto& c : cases) {
@@ -107,6 +111,41 @@ TEST(EffectiveNumbers, ConnectorRowAndRowsMultiply) {
     EXPECT_FLOAT_EQ(s.nef_connector_row, 2.85f);
     EXPECT_FLOAT_EQ(s.nef_connectors, 5.7f);
     EXPECT_FLOAT_EQ(s.nef_bolts, 2 * s.nef_bolt_row);
+}
+
+// A row at the angle alpha to the load: straight line from the row value along the grain (0
+// degrees) to the full count (90 degrees); alpha beyond 90 folds back, and only the four layouts
+// with such a row interpolate.
+TEST(EffectiveNumbers, RowAtAnAngleInterpolatesToTheCount) {
+    const double nef0 = 1.4695;  // two M20 at 5d along the grain
+    const struct {
+        const char* code;
+        float alpha;
+        double bolt_row, connector_row;
+    } cases[] = {
+        {"1.2.a", 0, nef0, 2},     {"1.2.a", 45, (nef0 + 2) / 2, 2}, {"3.2.a", 90, 2, 2},
+        {"3.2.a", 135, (nef0 + 2) / 2, 2}, {"1.2.a", 180, nef0, 2},   {"1.2.a", 200, nef0, 2},
+        {"1.2.b", 45, nef0, 2},    {"2.2. ", 60, nef0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.alpha));
+        DesignState s = two_m20_in_a_row(5);
+        s.layout_code = c.code;
+        s.alpha = c.alpha;
+        s.nef_applies = true;
+        effective_numbers(s);
+        EXPECT_NEAR(s.nef_bolt_row, c.bolt_row, 1e-4);
+        EXPECT_NEAR(s.nef_connector_row, c.connector_row, 1e-6);
+        EXPECT_EQ(s.nef_bolts, s.nef_bolt_row);
+    }
+    // Three connectors: 2.85 along the grain, 3 across it.
+    DesignState s = two_m20_in_a_row(5);
+    s.fasteners_per_row = 3;
+    s.layout_code = "3.3.a";
+    s.alpha = 30;
+    s.nef_applies = true;
+    effective_numbers(s);
+    EXPECT_NEAR(s.nef_connector_row, 2.85 + 0.15 / 3, 1e-5);
 }
 
 // fv_rk 10 kN, one connector 5 kN, kmod 0.8, gamma_m 1.25: each counted fastener gives

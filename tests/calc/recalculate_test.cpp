@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/layout_selection.h"
 #include "calc/recalculate.h"
 #include "model/tables.h"
 
@@ -146,11 +147,19 @@ TEST_F(Pass, ManualHeKeepsItsValueButFollowsTheLoad) {
     EXPECT_NEAR(s.splitting_ratio, 2 * ratio, 1e-5);
     EXPECT_NEAR(s.utilisation, 2 * utilisation, 1e-5);
 
-    // A member made shallower than the hand-entered he leaves no real value, not a stale one.
+    // A member made too shallow for the hand-entered he (more than h - 3d) leaves no value, not
+    // a stale one: neither the capacity nor the force.
     s.standard_dims = false;
-    s.h2 = 90;
+    for (float h2 : {90.0f, 159.9f}) {
+        s.h2 = h2;
+        ASSERT_EQ(run(), RecalcOutcome::done);
+        EXPECT_TRUE(std::isnan(s.splitting_ratio)) << h2;
+        EXPECT_TRUE(std::isnan(s.f90_rd)) << h2;
+        EXPECT_TRUE(std::isnan(s.f_perp)) << h2;
+    }
+    s.h2 = 160;  // he = 100 = h2 - 3d is the limit
     ASSERT_EQ(run(), RecalcOutcome::done);
-    EXPECT_TRUE(std::isnan(s.splitting_ratio));
+    EXPECT_TRUE(std::isfinite(s.splitting_ratio));
     s.standard_dims = true;
 
     s.manual_he = false;
@@ -213,7 +222,8 @@ TEST_F(Pass, EveryDesignOfTheCatalogueComputes) {
                             EXPECT_TRUE(std::isfinite(s.splitting_ratio));
                             EXPECT_GT(s.he, 0);
                             if (s.nef_applies) {
-                                EXPECT_EQ(s.nef_spacing, 5 * 16);
+                                // The chosen 5d, or along the grain (4 + |cos 27|) d in a row at an angle.
+                                EXPECT_NEAR(s.nef_spacing, chosen_spacing_applies(s) ? 80.0 : 78.256, 1e-3);
                             }
                             if (connectors) {
                                 EXPECT_GT(s.rd_connectors, 0);

@@ -137,16 +137,25 @@ TEST(ManualHe, RangeChecksOnTheSplittingMember) {
         ManualHeOutcome outcome;
     };
     // Member 1 is 50 x 150, member 2 is 60 x 223; type 1 splits member 2, the others member 1.
+    // M20: the farthest bolt keeps 3d = 60 from the unloaded edge, so he is at most h - 60; with
+    // a D117 connector (0.6 D = 70.2) at most h - 70.2.
     const Case cases[] = {
-        {1, 0, ManualHeOutcome::not_positive},   {1, -5, ManualHeOutcome::not_positive},
-        {1, NAN, ManualHeOutcome::not_positive}, {1, 224, ManualHeOutcome::above_depth},
-        {1, 200, ManualHeOutcome::done},         {2, 151, ManualHeOutcome::above_depth},
-        {5, 100, ManualHeOutcome::done},         {1, 223, ManualHeOutcome::done},
+        {1, 0, ManualHeOutcome::not_positive},       {1, -5, ManualHeOutcome::not_positive},
+        {1, NAN, ManualHeOutcome::not_positive},     {1, 224, ManualHeOutcome::above_depth},
+        {1, 200, ManualHeOutcome::above_edge_limit}, {1, 223, ManualHeOutcome::above_edge_limit},
+        {1, 163, ManualHeOutcome::done},             {1, 163.1f, ManualHeOutcome::above_edge_limit},
+        {2, 151, ManualHeOutcome::above_depth},      {5, 100, ManualHeOutcome::above_edge_limit},
+        {5, 90, ManualHeOutcome::done},              {5, 20, ManualHeOutcome::done},
+        {-1, 152.8f, ManualHeOutcome::done},         {-1, 153, ManualHeOutcome::above_edge_limit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " he=" + std::to_string(c.he));
         DesignState s = splitting_case("1.1");
-        s.connection_type = static_cast<std::int16_t>(c.type);
+        // A negative type: type 1 with D117 connectors.
+        s.connection_type = static_cast<std::int16_t>(std::abs(c.type));
+        s.with_connectors = c.type < 0;
+        s.connector_diameter = 117;
+        s.bolt_diameter = 20;
         s.b1 = 50, s.h1 = 150, s.b2 = 60, s.h2 = 223;
         s.he_manual_value = 7;
         s.he = 8;
@@ -161,7 +170,7 @@ TEST(ManualHe, RangeChecksOnTheSplittingMember) {
         EXPECT_EQ(s.he_manual_value, c.he);
         EXPECT_EQ(s.he, c.he);
         DesignState direct = splitting_case("1.1");
-        if (c.type == 1)
+        if (std::abs(c.type) == 1)
             splitting_check(direct, 223, c.he, 60);
         else
             splitting_check(direct, 150, c.he, 50);

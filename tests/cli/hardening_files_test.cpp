@@ -223,16 +223,18 @@ TEST_F(HardeningFiles, NonFiniteNumbersAreRefusedWhereTheyAreRead) {
     }
 }
 
-// The material factor divides every capacity: at or below zero it would make every design pass.
-TEST_F(HardeningFiles, MaterialFactorAtOrBelowZeroIsRefused) {
-    const std::pair<float, const char*> values[] = {{0.0f, "0"}, {-0.0f, "-0"}, {-1.3f, "-1.3"}, {-kHuge, "-3.40282e+38"}};
+// The material factor divides every capacity: below 1.0 it raises them above the characteristic
+// values, at or below zero it would make every design pass.
+TEST_F(HardeningFiles, MaterialFactorBelowOneIsRefused) {
+    const std::pair<float, const char*> values[] = {{0.0f, "0"},      {-0.0f, "-0"},  {-1.3f, "-1.3"},
+                                                    {-kHuge, "-3.40282e+38"}, {0.3f, "0.3"}};
     for (const auto& [v, text] : values) {
         auto b = new_project_bytes();
         put_float(b, "gamma_m", v);
-        expect_refused(b, std::string("the field gamma_m holds ") + text + ", allowed is > 0", text);
+        expect_refused(b, std::string("the field gamma_m holds ") + text + ", allowed is >= 1.0", text);
     }
-    // Positive extremes are numbers, but neither a capacity of nothing nor an infinite one passes.
-    for (float v : {kHuge, 1e-40f, std::numeric_limits<float>::denorm_min()}) {
+    // A huge factor is a number, but a capacity of nothing does not pass.
+    for (float v : {kHuge}) {
         auto b = new_project_bytes();
         put_float(b, "gamma_m", v);
         EXPECT_EQ(expect_calculated(b, "gamma_m " + std::to_string(v)), 1) << v;

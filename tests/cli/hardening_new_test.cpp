@@ -39,8 +39,9 @@ TEST_F(HardeningNew, BadPairsAreRefusedAndWriteNothing) {
         {"load_p=-nan", "needs a number"},
         {"load_p=1e-50", "needs a number"},
         {"load_p=3.5e38", "needs a number"},
-        {"gamma_m=0", "gamma_m holds 0, allowed is > 0"},
-        {"gamma_m=-1.3", "gamma_m holds -1.3, allowed is > 0"},
+        {"gamma_m=0", "gamma_m holds 0, allowed is >= 1.0"},
+        {"gamma_m=-1.3", "gamma_m holds -1.3, allowed is >= 1.0"},
+        {"gamma_m=0.3", "gamma_m holds 0.3, allowed is >= 1.0"},
         // Whole numbers.
         {"bolt_index=", "needs a whole number"},
         {"bolt_index=1.5", "needs a whole number"},

@@ -21,23 +21,28 @@ std::vector<std::uint8_t> with_gamma(float gamma) {
     return b;
 }
 
-TEST(HardeningRecord, MaterialFactorMustBeAboveZero) {
-    const std::pair<float, const char*> refused[] = {
-        {0.0f, "0"}, {-0.0f, "-0"}, {-1.3f, "-1.3"}, {-std::numeric_limits<float>::denorm_min(), "-1.4013e-45"}};
+TEST(HardeningRecord, MaterialFactorMustBeAtLeastOne) {
+    const std::pair<float, const char*> refused[] = {{0.0f, "0"},
+                                                     {-0.0f, "-0"},
+                                                     {-1.3f, "-1.3"},
+                                                     {-std::numeric_limits<float>::denorm_min(), "-1.4013e-45"},
+                                                     {std::numeric_limits<float>::denorm_min(), "1.4013e-45"},
+                                                     {0.3f, "0.3"},
+                                                     {0.999f, "0.999"}};
     for (const auto& [gamma, shown] : refused) {
         const auto d = decode_project_record(with_gamma(gamma));
         ASSERT_FALSE(d.ok()) << shown;
-        EXPECT_EQ(*d.refusal, (RecordRefusal{RefusalReason::out_of_range, "gamma_m", shown, "> 0"}));
+        EXPECT_EQ(*d.refusal, (RecordRefusal{RefusalReason::out_of_range, "gamma_m", shown, ">= 1.0"}));
         EXPECT_EQ(refusal_message(*d.refusal, "Eng", "1.1.0"),
                   std::string("The project file cannot be opened: the field gamma_m holds ") + shown +
-                      ", allowed is > 0.");
+                      ", allowed is >= 1.0.");
         EXPECT_EQ(refusal_message(*d.refusal, "Nor", "1.1.0"),
                   std::string("Prosjektfilen kan ikke åpnes: feltet gamma_m har verdien ") + shown +
-                      ", tillatt er > 0.");
+                      ", tillatt er >= 1.0.");
     }
-    // Not a number is still named as such; any positive value is a factor.
+    // Not a number is still named as such; from 1.0 up a value is a factor.
     EXPECT_EQ(decode_project_record(with_gamma(std::nanf(""))).refusal->reason, RefusalReason::not_finite);
-    for (float gamma : {std::numeric_limits<float>::denorm_min(), 1.0f, 1.3f, std::numeric_limits<float>::max()})
+    for (float gamma : {1.0f, 1.3f, std::numeric_limits<float>::max()})
         EXPECT_TRUE(decode_project_record(with_gamma(gamma)).ok()) << gamma;
 }
 

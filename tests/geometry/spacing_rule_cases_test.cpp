@@ -42,26 +42,43 @@ const RowCase kRowCases[] = {
      "Dx(0.6+0.2xSin alpha)"},
     // Ends.
     {"1.3.a b5 under tension", "1.3.a", {.load = -1}, "b5", 80, "4d", 74.4f, "D x 1.2"},
+    {"1.3.a b5 under tension at 60 degrees", "1.3.a", {.alpha = 60, .load = -1}, "b5", float((1 + 6 * kSin60) * 20),
+     "(1+6 x Sin alpha) x d", float((0.9 + 0.6 * kSin60) * 62), "D x (0.9+0.6xSin alpha)"},
     {"1.3.a a5 under compression", "1.3.a", {}, "a5", 80, "4 x d", 74.4f, "D x 1.2"},
     {"loaded end", "1.3.a", {.load = -1}, "a5", 140, "7 x d", 124, "D x 2"},
     {"loaded end of a thin bolt", "1.1. ", {.d = 11, .load = -1}, "a3", 80, "80 mm", 124, "D x 2"},
-    {"collar beam end, theta 0", "3.2.a", {.alpha = 60}, "b4", 80, "4d", 55.8f, "D x (0.9+0.6xSin 0)"},
+    // An end at an angle to the force is never shorter than an unloaded end, 1.2 D.
+    {"collar beam end, theta 0", "3.2.a", {.alpha = 60}, "b4", 80, "4d", 74.4f, "D x 1.2"},
     {"collar beam end, theta alpha", "3.2.b", {.alpha = 60}, "b4", float((1 + 6 * kSin60) * 20),
      "(1+6 x Sin alpha) x d", float((0.9 + 0.6 * kSin60) * 62), "D x (0.9+0.6xSin alpha)"},
-    {"collar beam end, small alpha", "3.3.b", {.alpha = 10}, "b5", 80, "4d", -1, "D x (0.9+0.6xSin alpha)"},
+    {"collar beam end, small alpha", "3.3.b", {.alpha = 10}, "b5", 80, "4d", 74.4f, "D x 1.2"},
+    // The bottom chord's end under tension in type 1 is an end at an angle to the force.
+    {"bottom chord end under tension", "1.2.b", {.D = 75, .alpha = 60, .load = -1}, "b4",
+     float((1 + 6 * kSin60) * 20), "(1+6 x Sin alpha) x d", float((0.9 + 0.6 * kSin60) * 75),
+     "D x (0.9+0.6xSin alpha)"},
+    {"bottom chord end under tension, small alpha", "1.1. ", {.alpha = 20, .load = -1}, "b3", 80, "4 x d", 74.4f,
+     "D x 1.2"},
+    {"bottom chord end under compression stays loaded", "1.6. ", {.alpha = 60}, "b6", 140, "7 x d", 124, "D x 2"},
     {"collar beam end under tension", "3.1. ", {.load = -1}, "b3", 140, "7 x d", 124, "D x 2"},
     {"beam end keeps its blank", "4.1. ", {}, "a3", 140, "7 x d", 93, "D x 1.5 "},
     {"loaded beam edge", "4.2.b", {}, "a1", 80, "4 x d", 49.6f, "D x 0.8"},
-    // Type 5: the lower beam edge is loaded, except in "5.2.b", "5.3.b", "5.6.b".
+    // Type 5: the lower beam edge is loaded under compression, the upper one under tension.
     {"5.2.a a1 under compression", "5.2.a", {}, "a1", 60, "3 x d", 37.2f, "D x 0.6"},
     {"5.2.a a2 under compression", "5.2.a", {}, "a2", 80, "4 x d", 49.6f, "D x 0.8"},
-    {"5.2.b a1 under compression", "5.2.b", {}, "a1", 80, "4 x d", 49.6f, "D x 0.8"},
-    {"5.6.b a4 under tension", "5.6.b", {.load = -1}, "a4", 80, "4 x d", 49.6f, "D x 0.8"},
+    {"5.2.b a1 under compression", "5.2.b", {}, "a1", 60, "3 x d", 37.2f, "D x 0.6"},
+    {"5.2.b a3 under compression", "5.2.b", {}, "a3", 80, "4 x d", 49.6f, "D x 0.8"},
+    {"5.3.b a4 under compression", "5.3.b", {}, "a4", 80, "4 x d", 49.6f, "D x 0.8"},
+    {"5.6.b a1 under tension", "5.6.b", {.load = -1}, "a1", 80, "4 x d", 49.6f, "D x 0.8"},
+    {"5.6.b a4 under tension", "5.6.b", {.load = -1}, "a4", 60, "3 x d", 37.2f, "D x 0.6"},
+    {"4.6.b keeps the upper edge loaded", "4.6.b", {}, "a1", 80, "4 x d", 49.6f, "D x 0.8"},
     // Spacings.
     {"across the column", "4.3.a", {}, "b3", 80, "4 x d", 74.4f, "D x 1.2"},
-    {"alpha above 90 shortens the along-grain spacing", "1.2.a", {.alpha = 120}, "b3",
-     float((4 + std::cos(120 / 57.297)) * 20), "(4+Cos alpha) x d", float((1.2 + 0.3 * std::cos(120 / 57.297)) * 62),
-     "D x(1.2+0.3xCos alpha)"},
+    // Beyond 90 degrees the grain runs the other way: the size of the cosine counts.
+    {"alpha above 90 takes the size of the cosine", "1.2.a", {.alpha = 120}, "b3",
+     float((4 + std::fabs(std::cos(120 / 57.297))) * 20), "(4+Cos alpha) x d",
+     float((1.2 + 0.3 * std::fabs(std::cos(120 / 57.297))) * 62), "D x(1.2+0.3xCos alpha)"},
+    {"alpha 150 along the grain", "3.2.a", {.alpha = 150}, "a3", float((4 + std::cos(30 / 57.297)) * 20),
+     "(4+Cos alpha) x d", float((1.2 + 0.3 * std::cos(30 / 57.297)) * 62), "D x(1.2+0.3xCos alpha)"},
     {"type 2 bolt projection is lower case", "2.2. ", {.alpha = 80, .spacing_index = 3}, "a2",
      float(160 * std::sin(80 / 57.297)), "b3 x sin alpha ", float(160 * std::sin(80 / 57.297)), "b3 x Sin alpha "},
     {"2.4 projection of a4", "2.4. ", {.alpha = 80}, "b2",
@@ -133,10 +150,12 @@ TEST(SpacingRules, ZeroLoadCountsAsTension) {
     }
 }
 
-TEST(SpacingRules, SharedRuleSetsGiveTheSameTable) {
+// Type 4 loads the upper beam edge under compression, type 5 the lower one: the arrangements
+// with the bolts above each other no longer share their tables.
+TEST(SpacingRules, TypeFourAndFiveLoadOppositeBeamEdges) {
     for (float load : {10.0f, -10.0f}) {
-        EXPECT_TRUE(same_table(table_for("4.3.b", {.load = load}), table_for("5.3.b", {.load = load})));
-        EXPECT_TRUE(same_table(table_for("4.6.b", {.load = load}), table_for("5.6.b", {.load = load})));
+        EXPECT_FALSE(same_table(table_for("4.3.b", {.load = load}), table_for("5.3.b", {.load = load})));
+        EXPECT_FALSE(same_table(table_for("4.6.b", {.load = load}), table_for("5.6.b", {.load = load})));
     }
 }
 

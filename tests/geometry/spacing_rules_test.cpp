@@ -137,10 +137,8 @@ TEST(RuleSets, MatchTheLayoutArrangements) {
         codes.insert(a.code);
     }
     EXPECT_EQ(codes.size(), all_layouts().size());
-    // "4.3.b"/"5.3.b" and "4.6.b"/"5.6.b" share one set each: 33 sets for 35 layouts.
-    EXPECT_EQ(all_rule_sets().size(), 33u);
-    EXPECT_EQ(find_rule_set("4.3.b"), find_rule_set("5.3.b"));
-    EXPECT_EQ(find_rule_set("4.6.b"), find_rule_set("5.6.b"));
+    // One set per layout.
+    EXPECT_EQ(all_rule_sets().size(), 35u);
     EXPECT_EQ(find_rule_set("1.2. "), nullptr);
 }
 
@@ -202,8 +200,15 @@ TEST(SpacingTable, EveryLayoutBothDirectionsHoldsItsStructure) {
                               src.connector_min * sin_a > 1.2 * li.D ? r.connector_projection : "D x 1.2");
                 }
 
-            // The chosen-spacing row of the layout holds (5 + index) x d.
-            if (layout.rows > 0) {
+            // The chosen-spacing row of the layout holds (5 + index) x d; a row at an angle to the
+            // load holds the minimum along the grain.
+            if (layout.rows > 0 && row_at_angle(layout.code)) {
+                const SpacingRow* nef = t.row(layout.nef_row);
+                ASSERT_NE(nef, nullptr);
+                EXPECT_EQ(nef->bolt_text, "(4+Cos alpha) x d");
+                EXPECT_EQ(layout.rows, 1);
+                EXPECT_EQ(layout.per_row, layout.bolt_count);
+            } else if (layout.rows > 0) {
                 const SpacingRow* nef = t.row(layout.nef_row);
                 ASSERT_NE(nef, nullptr);
                 EXPECT_EQ(nef->label, layout.nef_row);

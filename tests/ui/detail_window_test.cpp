@@ -118,6 +118,8 @@ TEST_F(DetailWindowTest, Screenshots) {
     for (const char* language : {"Nor", "Eng"})
         for (const bool doubled : {false, true}) {
             SetUp();
+            // The doubled form also carries connectors, so their lines show.
+            if (doubled) s.with_connectors = true, s.bolts_only = false, s.connector_index = 2;
             calculate(language, doubled);
             const auto w = make_detail_window(&main_window, s, table);
             w->show();
