@@ -42,7 +42,7 @@ header row. A file that cannot be used gets its error in its own line or row
 ("status": "error") and the others go on.
 
 Exit status: 0 calculated and every check passes (utilisation, splitting,
-spacing); 1 calculated and a check fails (a splitting ratio without a value fails,
+spacing, connector thickness); 1 calculated and a check fails (a splitting ratio without a value fails,
 and so does a capacity or ratio below 0); 2 not calculated: the file is missing,
 unreadable or refused, the connector cannot be used with the bolt, or a section
 dimension is 0. Over several files, the worst of them.

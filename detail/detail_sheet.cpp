@@ -92,6 +92,7 @@ private:
         const std::string d = format_number(st_.bolt_diameter, "00");
         bold(2, 0, doubled_ ? tr("Double shear :", "Dobbelsnittet forbindelse :")
                             : tr("Single shear :", "Enkelsnittet forbindelse :"));
+        connector_thickness_line();
         w_.L += 1.5;
         w_.put(2, 0, tr("Calculation of k90 :", "Beregning av k90 :"));
         // The factors every design value carries, beside the first heading.
@@ -281,25 +282,23 @@ private:
             surface().fore_colour = kBlack;
         }
         if (st_.with_connectors) connector_lines(p, rd_b, verdict);
-        connector_thickness_line();
     }
 
-    // With connectors: the thickness the teeth need in each member (2.25 he outside, 3.75 he in
-    // the middle) against b1 and b2, and the verdict.
+    // With connectors, on the first line beside the heading (the sheet has no room below): the
+    // thickness the teeth need in each member (2.25 he outside, 3.75 he in the middle) against b1
+    // and b2, and the verdict.
     void connector_thickness_line() {
         const auto t = connector_thickness(st_);
         if (!t) return;
         const auto member = [](const char* b, float present, float needed, bool fits) {
             return std::string(b) + " = " + format_number(present, "0") + (fits ? " >= " : " < ") +
-                   format_number(needed, "0.0") + " mm";
+                   format_number(needed, "0.0");
         };
-        w_.L += 1.5;
-        w_.put(2, 0, tr("Thickness for the connector (8.10)", "Tykkelse for forbinder (8.10)"));
-        w_.put(42, 0, "=");
-        w_.put(45, 0, member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
-                          member("b2", t->present_2, t->needed_2, t->fits_2()));
+        const double end = w_.put(30, 0, std::string(tr("Thickness for the connector (mm): ", "Tykkelse for forbinder (mm): ")) +
+                                              member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
+                                              member("b2", t->present_2, t->needed_2, t->fits_2()));
         surface().fore_colour = t->fits() ? kGreen : kDarkRed;
-        bold(79, 0, t->fits() ? "OK" : tr("NOT OK", "IKKE OK"));
+        bold(end + SheetWriter::kGap, 0, t->fits() ? "OK" : tr("NOT OK", "IKKE OK"));
         surface().fore_colour = kBlack;
     }
 

@@ -222,13 +222,15 @@ TEST(DetailSheet, RopeNoteIsBlueAndComplete) {
     }
 }
 
-// Two bolts side by side have no row along the load: both counts print as whole numbers.
+// Two bolts side by side across the beam have no row: both counts print as whole numbers.
 TEST(DetailSheet, BoltCountAsWholeNumberWithoutRows) {
     const Design d = design("Eng", [](DesignState& s) {
+        s.connection_type = 4;
+        s.alpha = 90;
         s.layout_alt = "a";
         add_connectors(s);
     });
-    ASSERT_EQ(d.s.layout_code, "1.2.a");
+    ASSERT_EQ(d.s.layout_code, "4.2.a");
     ASSERT_FALSE(d.s.nef_applies);
     const RecordingSurface r = sheet(d.s);
     int bold_twos = 0;

@@ -40,7 +40,7 @@ for path in sorted(glob.glob(f"{examples}/*.lodrex")):
             put(f"{ex}__{field}_{word}", bytes(b), f"refused:{field}")
         for word, value in (("negative", -50.0), ("huge", 3.4e38), ("-huge", -3.4e38), ("tiny", 1e-40)):
             b = bytearray(free); b[at:at + 4] = struct.pack("<f", value)
-            if field == "gamma_m" and value < 0:
+            if field == "gamma_m" and value < 1.0:
                 outcome = "refused:gamma_m"
             elif field in ("b1", "h1", "b2", "h2", "he_manual_value") and value < 0:
                 outcome = "fails"          # computed, never a pass
@@ -107,7 +107,7 @@ PY
 # arrangement search end normally and print no NaN.
 for name in type1-truss-node__b1_negative type2-beam-hanging-column__h1_huge \
             type4-hanger__load_p_-huge connectors__alpha_huge glulam__he_manual_value_negative \
-            tension__gamma_m_tiny; do
+            tension__gamma_m_huge; do
   file="$tmp/$name.lodrex"
   "$lodrex" report "$file" -o "$tmp/r.pdf" >/dev/null 2>"$tmp/err"
   code=$?

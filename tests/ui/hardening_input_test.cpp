@@ -219,7 +219,10 @@ TEST_F(HardeningInput, HeOutsideTheMember) {
     } cases[] = {
         {"", " he < 0.1 "},           {"-5", " he < 0.1 "},         {"-0", " he < 0.1 "},
         {"abc", "Ikke akseptabel karakter "}, {"1e40", "Tallet er for stort "},    {"223,01", " he  >  h  (Undergurt)"},
-        {"223", ""},                  {"150", ""},
+        // The farthest bolt keeps 3d = 60 from the unloaded edge: he at most 163.
+        {"223", " he  >  163.0 mm  = h - 3 x d  (minste kantavstand)"},
+        {"163.1", " he  >  163.0 mm  = h - 3 x d  (minste kantavstand)"},
+        {"163", ""},                  {"150", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -241,9 +244,9 @@ TEST_F(HardeningInput, HeOutsideTheMember) {
         }
         expect_no_nan_on_screen();
     }
-    // he = h is accepted but leaves nothing to split: no value.
-    enter("Txt_man_he", "223");
-    EXPECT_EQ(text("Lbl_tverr_2"), "");
+    // he at its limit has a value.
+    enter("Txt_man_he", "163");
+    EXPECT_FALSE(text("Lbl_tverr_2").empty());
     // A hand he of 150 kept while the member becomes shallower than it: computed without a value.
     enter("Txt_man_he", "150");
     ASSERT_FALSE(std::isnan(s().splitting_ratio));

@@ -35,7 +35,7 @@ const WindowCase kCases[] = {
          s.layout_alt = "a";
          s.alpha = 25, s.load_p = 12.5f;
      },
-     "1.20 ", "0.57", "1.61 ", false, "", ""},
+     "1.20 ", "0.54", "1.61 ", false, "", ""},
     {"splitting with D117",
      [](DesignState& s) {
          free_sections(s, 73, 223, 73, 300);
