@@ -279,6 +279,7 @@ std::string calc_json_text(const CalcRun& run, int indent, const std::string* fi
     else
         j.null();
     j.key("spacing_ok").value(checks.spacing_ok);
+    j.key("connector_thickness_ok").value(checks.connector_thickness_ok);
     j.end_object();
     j.end_object();
     return text;

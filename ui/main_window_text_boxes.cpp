@@ -203,7 +203,8 @@ void MainWindow::accept_manual_he() {
             const bool connector_edge = s_.with_connectors && 0.6f * s_.connector_diameter > 3.0f * s_.bolt_diameter;
             refuse(c_.Txt_man_he, " he  >  " + fmt(manual_he_limit(s_), "0.0") + " mm  = h - " +
                                       (connector_edge ? "D x 0.6" : "3 x d") +
-                                      (eng ? "  (least edge distance)" : "  (minste kantavstand)"));
+                                      (eng ? "  (least edge distance)" : "  (minste kantavstand)"),
+                   kept);
             return;
         }
         case ManualHeOutcome::done:
