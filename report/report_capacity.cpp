@@ -7,6 +7,7 @@
 
 #include "calc/connector_capacity.h"
 #include "calc/splitting.h"
+#include "calc/verdict.h"
 #include "detail/formula_pictures.h"
 #include "detail/sheet_texts.h"
 #include "model/parse_number.h"
@@ -170,7 +171,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
         text_at(s, x + 75, yb - 6, "=");
         text_at(s, x + 79, yb - 6, p + " / " + format_number(d.rd_bolts, "0.00"));
         value_column(s, x, yb - 6, format_number(d.utilisation, "0.00"));
-        verdict_at(s, d, x + 163, yb - 6, d.utilisation <= 1.0f);
+        verdict_at(s, d, x + 163, yb - 6, utilisation_passes(d));
     }
     if (d.with_connectors) {
         const double yc = yn - 18;
@@ -190,7 +191,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
                 p + " / " + " ( " + format_number(d.rd_bolts, "0.00") + " + " + format_number(d.rd_connectors, "0.00") +
                     " ) ");
         value_column(s, x, yc - 8, format_number(d.utilisation, "0.00"));
-        verdict_at(s, d, x + 163, yc - 8, d.utilisation <= 1.0f);
+        verdict_at(s, d, x + 163, yc - 8, utilisation_passes(d));
     }
 }
 
