@@ -65,6 +65,8 @@ struct FieldSetter {
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
         if (ec != std::errc{} || end != value.data() + value.size() || !std::isfinite(parsed))
             error = "needs a number such as 12.5";
+        else if (const auto refusal = check_physical_bounds(n, parsed))
+            error = "is beyond the physical bounds, allowed is " + refusal->allowed;
         else
             v = parsed;
     }

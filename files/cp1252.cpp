@@ -5,8 +5,9 @@
 namespace lodrex {
 namespace {
 
-// Code points of the bytes 0x80..0x9F; 0 marks the five undefined bytes. Every other byte is
-// the code point of the same value (Latin-1).
+// Code points of the bytes 0x80..0x9F; 0 marks the five undefined bytes, which stand for the
+// control character of their own value (U+0081, U+008D, U+008F, U+0090, U+009D) so that they
+// come back as they were. Every other byte is the code point of the same value (Latin-1).
 constexpr std::array<char32_t, 32> kHigh = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88..8F
@@ -72,6 +73,7 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& i) {
 
 std::optional<unsigned char> cp1252_byte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+    if (cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0) return static_cast<unsigned char>(cp);
     for (std::size_t k = 0; k < kHigh.size(); ++k)
         if (kHigh[k] != 0 && kHigh[k] == cp) return static_cast<unsigned char>(0x80 + k);
     return std::nullopt;
@@ -93,11 +95,8 @@ std::string cp1252_to_utf8(std::string_view cp1252) {
     out.reserve(cp1252.size() * 2);
     for (char ch : cp1252) {
         const unsigned char c = static_cast<unsigned char>(ch);
-        const bool high = c >= 0x80 && c < 0xA0;
-        if (high && kHigh[c - 0x80] == 0)
-            out += '?';
-        else
-            append_utf8(out, high ? kHigh[c - 0x80] : c);
+        const bool high = c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] != 0;
+        append_utf8(out, high ? kHigh[c - 0x80] : c);
     }
     return out;
 }

@@ -139,9 +139,14 @@ std::vector<std::uint8_t> encode_project_record(const ProjectRecord& record);
 DecodedRecord decode_project_record(std::span<const std::uint8_t> bytes);
 
 // The checks that decoding applies to the fields: every list position and class in range,
-// a known member kind, and finite numbers in every number field that opening reads (the
-// dimensions only in free-input mode, he only when it is entered by hand), and a material
-// factor above 0.
+// a known member kind, finite numbers in every number field that opening reads, a material
+// factor above 0, and the physical bounds of model/physical_bounds.h for the member sizes
+// (only in free-input mode), the load and he (only when it is entered by hand).
 std::optional<RecordRefusal> validate_project_record(const ProjectRecord& record);
+
+// The physical bounds of one number field (sizes, load, hand-entered he; see
+// model/physical_bounds.h): the refusal when `value` lies beyond them, nothing for a value
+// inside or for a field without bounds.
+std::optional<RecordRefusal> check_physical_bounds(const std::string& field, float value);
 
 }  // namespace lodrex

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "files/project_record.h"
+#include "model/physical_bounds.h"
 #include "model/sections.h"
 #include "model/tables.h"
 
@@ -33,7 +34,39 @@ std::optional<RecordRefusal> check_factor(const char* field, float value) {
     return RecordRefusal{RefusalReason::out_of_range, field, text, ">= 1.0"};
 }
 
+// Seven digits: enough to tell a value just beyond a bound from the bound.
+std::string shown(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}
+
+// A size, at most `max` (mm). A member size may be 0, which is how an empty box is held and
+// which the calculation answers by stopping; a hand-entered he must be above 0.
+std::optional<RecordRefusal> check_size(const char* field, float value, float max, bool zero_allowed) {
+    if (auto refusal = check_finite(field, value)) return refusal;
+    if ((value > 0.0f || (zero_allowed && value == 0.0f)) && value <= max) return std::nullopt;
+    return RecordRefusal{RefusalReason::out_of_range, field, shown(value),
+                         std::string(zero_allowed ? "0 <= " : "0 < ") + field + " <= " + shown(max) + " (mm)"};
+}
+
+// The load, in either direction, at most `max` (kN).
+std::optional<RecordRefusal> check_load(const char* field, float value, float max) {
+    if (auto refusal = check_finite(field, value)) return refusal;
+    if (value >= -max && value <= max) return std::nullopt;
+    return RecordRefusal{RefusalReason::out_of_range, field, shown(value),
+                         shown(-max) + " <= " + field + " <= " + shown(max) + " (kN)"};
+}
+
 }  // namespace
+
+std::optional<RecordRefusal> check_physical_bounds(const std::string& field, float value) {
+    for (const char* size : {"b1", "h1", "b2", "h2"})
+        if (field == size) return check_size(size, value, kMaxMemberSize, true);
+    if (field == "he_manual_value") return check_size("he_manual_value", value, kMaxManualHe, false);
+    if (field == "load_p") return check_load("load_p", value, kMaxLoad);
+    return std::nullopt;
+}
 
 std::optional<RecordRefusal> validate_project_record(const ProjectRecord& r) {
     const auto last = [](auto size) { return static_cast<int>(size) - 1; };
@@ -66,16 +99,16 @@ std::optional<RecordRefusal> validate_project_record(const ProjectRecord& r) {
         check(check_range("glulam_dim_index_2", r.glulam_dim_index_2, 0, rows));
     }
     if (!r.standard_dims) {
-        check(check_finite("b1", r.b1));
-        check(check_finite("h1", r.h1));
-        check(check_finite("b2", r.b2));
-        check(check_finite("h2", r.h2));
+        check(check_physical_bounds("b1", r.b1));
+        check(check_physical_bounds("h1", r.h1));
+        check(check_physical_bounds("b2", r.b2));
+        check(check_physical_bounds("h2", r.h2));
     }
-    check(check_finite("load_p", r.load_p));
+    check(check_physical_bounds("load_p", r.load_p));
     check(check_finite("alpha", r.alpha));
     check(check_range("connection_type", r.connection_type, 1, 5));
     check(check_range("spacing_index", r.spacing_index, 0, kSpacingChoices - 1));
-    if (r.manual_he) check(check_finite("he_manual_value", r.he_manual_value));
+    if (r.manual_he) check(check_physical_bounds("he_manual_value", r.he_manual_value));
     return refusal;
 }
 

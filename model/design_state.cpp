@@ -63,4 +63,9 @@ std::string fixed_width(const std::string& text, std::size_t n) {
     return out;
 }
 
+std::string without_padding(const std::string& text) {
+    const auto end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string{} : text.substr(0, end + 1);
+}
+
 }  // namespace lodrex

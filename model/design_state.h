@@ -98,4 +98,8 @@ int type_digit(const DesignState& s);
 // Pads or cuts a text to exactly n characters (fixed-width texts of the files and captions).
 std::string fixed_width(const std::string& text, std::size_t n);
 
+// A fixed-width text without its padding: trailing spaces go; leading blanks, tabs and every
+// other character are part of the text and stay.
+std::string without_padding(const std::string& text);
+
 }  // namespace lodrex

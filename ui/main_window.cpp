@@ -24,6 +24,7 @@
 #include "ui/desktop.h"
 #include "ui/language_texts.h"
 #include "ui/messages.h"
+#include "ui/project_text_guard.h"
 #include "ui/screen_fit.h"
 
 namespace lodrex {
@@ -40,6 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     c_.Cmd_detail->hide();  // shown by the first complete recalculation
     connect_inputs();
     watch_text_boxes();
+    guard_project_texts(*this);
     connect_menu();
 }
 
@@ -173,8 +175,8 @@ void MainWindow::show_inputs() {
     check_quietly(c_.Cmd_boltetype[s_.layout_alt == "a" ? 0 : 1], true);
     select_quietly(c_.Comb_bolt_avstand, s_.spacing_index);
 
-    c_.txtprosjekt->setText(QString::fromStdString(s_.project_name).trimmed());
-    c_.txtid->setText(QString::fromStdString(s_.identification).trimmed());
+    c_.txtprosjekt->setText(QString::fromStdString(without_padding(s_.project_name)));
+    c_.txtid->setText(QString::fromStdString(without_padding(s_.identification)));
     s_.loading = was_loading;
 }
 

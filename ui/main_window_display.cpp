@@ -157,8 +157,8 @@ void MainWindow::recalculate() {
     const RecalcOutcome outcome = recalculate_design(s_, table_);
     const bool complete = outcome == RecalcOutcome::done;
 
-    set_text(c_.txtprosjekt, QString::fromStdString(s_.project_name).trimmed().toStdString());
-    set_text(c_.txtid, QString::fromStdString(s_.identification).trimmed().toStdString());
+    set_text(c_.txtprosjekt, without_padding(s_.project_name));
+    set_text(c_.txtid, without_padding(s_.identification));
     show_caption();
     set_text(c_.Lbl_lastvar_2, s_.load_duration_text);
     set_text(c_.Lbl_klima_2, fmt(s_.service_class, "0"));

@@ -9,10 +9,12 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 #include "calc/recalculate.h"
 #include "calc/splitting.h"
 #include "model/parse_number.h"
+#include "model/physical_bounds.h"
 #include "render/painter_surface.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
@@ -131,27 +133,37 @@ void MainWindow::accept_number(QLineEdit* box) {
     const char* pattern = "0.0";
     const char* message = "";
     float* field = nullptr;
+    // Beyond the physical bounds (model/physical_bounds.h) the box is refused like at or below 0.
+    float limit = kMaxMemberSize;
+    const char* too_big = "";
     if (box == c_.Txt_b1) {
         field = &s_.b1;
         message = eng ? "b1 =< 0 " : "b1 = < 0 ";
+        too_big = "b1 > 5000 mm ";
     } else if (box == c_.Txt_h1) {
         field = &s_.h1;
         pattern = "0.00";
         message = " h =< 0 ";
+        too_big = " h > 5000 mm ";
     } else if (box == c_.Txt_b2) {
         field = &s_.b2;
         message = " b < 0 ";
+        too_big = " b > 5000 mm ";
     } else if (box == c_.Txt_h2) {
         field = &s_.h2;
         message = " h =< 0 ";
+        too_big = " h > 5000 mm ";
     } else if (box == c_.Txt_last) {
         field = &s_.load_p;
         pattern = "0.00";
         message = eng ? " Load has to be given as a posetiv value > 0  " : "Last m\xC3\xA5 angies som posetiv > 0";
+        limit = kMaxLoad;
+        too_big = eng ? " Load > 100000 kN " : " Last > 100000 kN ";
     } else if (box == c_.Txt_alp) {
         field = &s_.alpha;
         pattern = "0.00";
         message = eng ? "alp =< 0 " : "alp = < 0 ";
+        limit = std::numeric_limits<float>::infinity();
     }
     if (!field) return;
     const std::string kept = fmt(std::fabs(*field), pattern);  // the load box shows the magnitude
@@ -168,6 +180,10 @@ void MainWindow::accept_number(QLineEdit* box) {
     // The angle between two members of types 1 to 3 lies within half a turn.
     if (box == c_.Txt_alp && v > 180.0f) {
         refuse(box, eng ? "alp must lie between 0 and 180 " : "alp m\xC3\xA5 ligge mellom 0 og 180 ", kept);
+        return;
+    }
+    if (v > limit) {
+        refuse(box, too_big, kept);
         return;
     }
     // The box holds the magnitude of the load; the direction options give the sign.

@@ -16,6 +16,7 @@
 
 #include "cli/calc_json.h"
 #include "cli/calc_run.h"
+#include "cli/calc_text.h"
 #include "cli/commands.h"
 #include "command_fixture.h"
 #include "files/record_state.h"
@@ -241,24 +242,27 @@ TEST_F(HardeningFiles, MaterialFactorBelowOneIsRefused) {
     }
 }
 
-// Negative and absurd sizes reach the formulas, as in the window, but never make a design pass;
-// an exact zero (either sign) stops the calculation.
-TEST_F(HardeningFiles, NegativeAndHugeNumbersComputeWithoutPassing) {
+// Sizes, the load and a hand-entered he beyond their physical bounds (0 <= size <= 5000 mm,
+// 0 < he <= 5000 mm, |P| <= 100 000 kN) are refused with the field named; what lies inside
+// reaches the formulas, a size next to nothing computes without passing, and an exact zero
+// (either sign) stops the calculation.
+TEST_F(HardeningFiles, NumbersBeyondThePhysicalBoundsAreRefusedAndTheRestComputed) {
     struct Case {
         const char* field;
         float value;
-        int code;  // -1: 0 or 1, whichever the design gives
+        int code;  // 2: refused; 3: not calculated (exit 2); -1: 0 or 1, whichever the design gives
     };
     const Case cases[] = {
-        {"b1", -5.0f, 1},      {"b1", -kHuge, 1},     {"b1", -0.0f, 2},     {"b1", kHuge, -1},
-        {"h1", -5.0f, 1},      {"h1", -kHuge, 1},     {"h1", -0.0f, 2},     {"h1", kHuge, -1},
-        {"b2", -5.0f, 1},      {"b2", -kHuge, 1},     {"b2", -0.0f, 2},     {"b2", kHuge, -1},
-        {"h2", -5.0f, 1},      {"h2", -kHuge, 1},     {"h2", -0.0f, 2},     {"h2", kHuge, -1},
-        {"b1", 1e-40f, 1},     {"h2", 1e-40f, 1},     {"load_p", kHuge, 1}, {"load_p", -kHuge, 1},
+        {"b1", -5.0f, 2},      {"b1", -kHuge, 2},     {"b1", -0.0f, 3},      {"b1", kHuge, 2},
+        {"h1", -5.0f, 2},      {"h1", 0.0f, 3},       {"h1", 5000.5f, 2},    {"h1", kHuge, 2},
+        {"b2", -5.0f, 2},      {"b2", 3e38f, 2},      {"h2", -0.0f, 3},      {"h2", 1e6f, 2},
+        {"b1", 1e-40f, 1},     {"h2", 1e-40f, 1},     {"h1", 5000.0f, -1},   {"b2", 5000.0f, -1},
+        {"load_p", kHuge, 2},  {"load_p", -kHuge, 2}, {"load_p", 100001.0f, 2}, {"load_p", -100001.0f, 2},
+        {"load_p", 100000.0f, 1}, {"load_p", -100000.0f, 1},
         {"load_p", 0.0f, 0},   {"load_p", -0.0f, 0},  {"load_p", 1e-40f, 0}, {"alpha", -25.0f, 1},
         {"alpha", -kHuge, -1}, {"alpha", kHuge, -1},  {"alpha", 0.0f, -1},  {"alpha", 1e-40f, -1},
-        {"he_manual_value", -5.0f, 1}, {"he_manual_value", 0.0f, 1}, {"he_manual_value", kHuge, 1},
-        {"he_manual_value", 1e-40f, 1},
+        {"he_manual_value", -5.0f, 2}, {"he_manual_value", 0.0f, 2}, {"he_manual_value", kHuge, 2},
+        {"he_manual_value", 5001.0f, 2}, {"he_manual_value", 1e-40f, 1},
     };
     for (const auto& c : cases) {
         auto b = free_input_bytes();
@@ -266,6 +270,10 @@ TEST_F(HardeningFiles, NegativeAndHugeNumbersComputeWithoutPassing) {
         put_float(b, c.field, c.value);
         const std::string what = std::string(c.field) + " = " + std::to_string(c.value);
         if (c.code == 2) {
+            expect_refused(b, std::string("the field ") + c.field + " holds", what);
+            continue;
+        }
+        if (c.code == 3) {
             const auto a = calc(b);
             EXPECT_EQ(a.code, 2) << what;
             EXPECT_NE(a.out.find("Not calculated"), std::string::npos) << what << "\n" << a.out;
@@ -277,21 +285,36 @@ TEST_F(HardeningFiles, NegativeAndHugeNumbersComputeWithoutPassing) {
         else
             EXPECT_TRUE(code == 0 || code == 1) << what << ": " << code;
     }
+    auto b = free_input_bytes();
+    put_float(b, "b1", 3e38f);
+    EXPECT_NE(calc(b).err.find("the field b1 holds 3e+38, allowed is 0 <= b1 <= 5000 (mm)."), std::string::npos)
+        << calc(b).err;
+    b = free_input_bytes();
+    put_float(b, "load_p", -2e5f);
+    EXPECT_NE(calc(b).err.find("the field load_p holds -200000, allowed is -100000 <= load_p <= 100000 (kN)."),
+              std::string::npos)
+        << calc(b).err;
 }
 
 // A negative width makes the bolt capacity negative; |P| / Rd would then pass the overloaded
-// joint. The utilisation has no value instead, and the answer says the check fails.
+// joint. Files no longer carry such a width, but the answer must still hold should a state ever
+// get there: the utilisation has no value, and the answer says the check fails.
 TEST_F(HardeningFiles, NegativeCapacityLeavesTheUtilisationWithoutAValue) {
-    auto b = free_input_bytes();
-    put_float(b, "b1", -5.0f);
-    put_float(b, "load_p", 500.0f);
-    const auto a = calc(b, true);
-    EXPECT_EQ(a.code, 1);
-    const auto j = nlohmann::json::parse(a.out);
+    CalcRun run;
+    start_design(run.state, run.table);
+    auto d = decode_project_record(free_input_bytes());
+    ASSERT_TRUE(d.ok());
+    d.record.b1 = -5.0f;
+    d.record.load_p = 500.0f;
+    run.record = d.record;
+    apply_project_record(run.state, d.record);
+    run.outcome = recalculate_design(run.state, run.table);
+    EXPECT_EQ(calc_exit_code(run), 1);
+    const auto j = calc_json(run);
     EXPECT_LT(j["results"]["rd_bolts"].get<double>(), 0.0);
     EXPECT_TRUE(j["results"]["utilisation"].is_null());
     EXPECT_EQ(j["checks"]["utilisation_ok"], false);
-    EXPECT_NE(calc(b).out.find("Utilisation     -  NOT OK"), std::string::npos);
+    EXPECT_NE(calc_text(run).find("Utilisation     -  NOT OK"), std::string::npos);
 }
 
 // Option groups a window would never leave this way, and texts with bytes that Windows-1252

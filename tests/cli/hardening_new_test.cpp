@@ -42,6 +42,14 @@ TEST_F(HardeningNew, BadPairsAreRefusedAndWriteNothing) {
         {"gamma_m=0", "gamma_m holds 0, allowed is >= 1.0"},
         {"gamma_m=-1.3", "gamma_m holds -1.3, allowed is >= 1.0"},
         {"gamma_m=0.3", "gamma_m holds 0.3, allowed is >= 1.0"},
+        // Physical bounds, in either section mode.
+        {"b1=3e38", "b1=3e38 is beyond the physical bounds, allowed is 0 <= b1 <= 5000 (mm)"},
+        {"h2=5000.5", "allowed is 0 <= h2 <= 5000 (mm)"},
+        {"b2=-0.1", "allowed is 0 <= b2 <= 5000 (mm)"},
+        {"h1=-5", "allowed is 0 <= h1 <= 5000 (mm)"},
+        {"load_p=100001", "allowed is -100000 <= load_p <= 100000 (kN)"},
+        {"load_p=-1e6", "allowed is -100000 <= load_p <= 100000 (kN)"},
+        {"he_manual_value=6000", "allowed is 0 < he_manual_value <= 5000 (mm)"},
         // Whole numbers.
         {"bolt_index=", "needs a whole number"},
         {"bolt_index=1.5", "needs a whole number"},
@@ -89,17 +97,18 @@ TEST_F(HardeningNew, OutputThatCannotBeWrittenIsReported) {
 
 TEST_F(HardeningNew, OddButValidPairsAreWrittenAsGiven) {
     const auto path = dir / "odd.lodrex";
-    const auto a = run(new_command, {"-o", path.string(), "project_name=a=b", "load_p=1.5e3", "standard_dims=false",
-                                     "b1=-5", "identification=", "manual_he=true", "he_manual_value=-1"});
+    const auto a = run(new_command, {"-o", path.string(), "project_name=a=b", "load_p=-1e5", "standard_dims=false",
+                                     "b1=5000", "h1=0.001", "identification=", "manual_he=true", "he_manual_value=0.5"});
     ASSERT_EQ(a.code, 0) << a.err;
     const auto read = read_project_file(path);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.record.project_name, fixed_width("a=b", 60));
     EXPECT_EQ(read.record.identification, std::string(60, ' '));
-    EXPECT_EQ(read.record.load_p, 1500.0f);
-    EXPECT_EQ(read.record.b1, -5.0f);
-    EXPECT_EQ(read.record.he_manual_value, -1.0f);
-    // A negative width and a negative hand he are calculated, and the design does not pass.
+    EXPECT_EQ(read.record.load_p, -100000.0f);
+    EXPECT_EQ(read.record.b1, 5000.0f);
+    EXPECT_EQ(read.record.h1, 0.001f);
+    EXPECT_EQ(read.record.he_manual_value, 0.5f);
+    // A member next to nothing is calculated, and the design does not pass.
     const auto calc = run(calc_command, {path.string()});
     EXPECT_EQ(calc.code, 1) << calc.out;
     EXPECT_NE(calc.out.find("A check fails."), std::string::npos) << calc.out;

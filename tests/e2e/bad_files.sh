@@ -44,10 +44,24 @@ expect_refused() {
 expect_refused "$tmp/missing.lodrex" "Cannot find file"
 expect_refused "$tmp/short.lodrex" "1000 bytes"
 expect_refused "$tmp/empty.lodrex" "0 bytes"
-expect_refused "$tmp/folder.lodrex" "Cannot read file"
+expect_refused "$tmp/folder.lodrex" "it is a folder"
 expect_refused "$tmp/bolt9.lodrex" "bolt_index holds 9"
 expect_refused "$tmp/grown.lodrex" "Input file not compatible with Lodrex Version  1.1.0"
 expect_refused "$tmp/nan.lodrex" "load_p holds NaN"
+
+# A pipe or a device is refused at once by every command that reads a project (a reader that
+# waits is stopped by the time limit and fails).
+mkfifo "$tmp/pipe.lodrex"
+for args in "calc $tmp/pipe.lodrex" "calc /dev/zero --json" "suggest $tmp/pipe.lodrex" \
+            "report $tmp/pipe.lodrex -o $tmp/r.pdf" "report /dev/zero -o $tmp/r.pdf"; do
+  # shellcheck disable=SC2086
+  timeout 20 "$lodrex" $args >"$tmp/out" 2>"$tmp/err"
+  code=$?
+  file="$(echo "$args" | cut -d' ' -f2)"
+  if [ "$code" != 2 ]; then echo "FAIL $args: exit $code, expected 2"; fail=1; fi
+  if ! grep -qF -- "$file: it is a" "$tmp/err"; then echo "FAIL $args: message lacks the path: $(cat "$tmp/err")"; fail=1; fi
+  if [ -e "$tmp/r.pdf" ]; then echo "FAIL $args: a report was written"; fail=1; rm -f "$tmp/r.pdf"; fi
+done
 
 # A design the calculation refuses is still answered, with its status.
 "$lodrex" new -o "$tmp/refused.lodrex" with_connectors=true connector_index=0 bolt_index=6 2>/dev/null

@@ -42,8 +42,12 @@ for path in sorted(glob.glob(f"{examples}/*.lodrex")):
             b = bytearray(free); b[at:at + 4] = struct.pack("<f", value)
             if field == "gamma_m" and value < 1.0:
                 outcome = "refused:gamma_m"
-            elif field in ("b1", "h1", "b2", "h2", "he_manual_value") and value < 0:
-                outcome = "fails"          # computed, never a pass
+            elif field in ("b1", "h1", "b2", "h2", "he_manual_value") and not 0 <= value <= 5000:
+                outcome = f"refused:{field}"   # beyond the physical bounds of a size
+            elif field == "load_p" and abs(value) > 1e5:
+                outcome = "refused:load_p"
+            elif field in ("b1", "h1", "b2", "h2", "he_manual_value"):
+                outcome = "fails"          # a size next to nothing: computed, never a pass
             else:
                 outcome = "computed"
             put(f"{ex}__{field}_{word}", bytes(b), outcome)
@@ -82,7 +86,7 @@ while read -r name outcome; do
       fi ;;
     fails)
       if [ "$code" != 1 ] || ! grep -q "A check fails." "$tmp/out"; then
-        echo "FAIL $name: a negative size must compute and fail, got exit $code"; fail=1
+        echo "FAIL $name: a size next to nothing must compute and fail, got exit $code"; fail=1
       fi ;;
     computed)
       if [ "$code" -gt 2 ]; then echo "FAIL $name: exit $code"; fail=1; fi ;;
@@ -105,8 +109,8 @@ PY
 
 # The readers of a calculated design on the most absurd numbers: the PDF report and the
 # arrangement search end normally and print no NaN.
-for name in type1-truss-node__b1_negative type2-beam-hanging-column__h1_huge \
-            type4-hanger__load_p_-huge connectors__alpha_huge glulam__he_manual_value_negative \
+for name in type1-truss-node__b1_tiny type2-beam-hanging-column__h1_tiny \
+            type4-hanger__load_p_negative connectors__alpha_huge glulam__he_manual_value_tiny \
             tension__gamma_m_huge; do
   file="$tmp/$name.lodrex"
   "$lodrex" report "$file" -o "$tmp/r.pdf" >/dev/null 2>"$tmp/err"

@@ -88,7 +88,7 @@ TEST_F(ProjectFile, MissingUnreadableAndRefusedFilesLeaveTheDesignAlone) {
     };
     const Case cases[] = {
         {"none.lodrex", FileErrorKind::not_found, "Cannot find file : -"},
-        {"folder.lodrex", FileErrorKind::unreadable, "Cannot read file : -"},
+        {"folder.lodrex", FileErrorKind::not_regular, "it is a folder"},
         {"short.lodrex", FileErrorKind::refused, "1000 bytes"},
         {"bad.lodrex", FileErrorKind::refused, "bolt_index holds 9"},
     };
@@ -116,19 +116,18 @@ TEST_F(ProjectFile, OpeningAGoodFileApplies) {
     EXPECT_EQ(s.load_p, -25);
 }
 
-// Saving into a directory the program may not write to: reported, old file untouched. Root
-// may write anywhere, so then the save runs in a child that gives up its rights first.
-TEST_F(ProjectFile, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
-    const fs::path p = dir / "old.lodrex";
-    spit(p, "old content");
-    ::chmod(p.c_str(), 0644);
+// Saving a new file into a directory the program may not write to: reported, nothing made.
+// Root may write anywhere, so then the save runs in a child that gives up its rights first.
+TEST_F(ProjectFile, SaveOfANewFileIntoAReadOnlyFolderIsReported) {
+    const fs::path p = dir / "new.lodrex";
+    spit(dir / "other.lodrex", "old content");
     ::chmod(dir.c_str(), 0555);
     const auto rec = record_of(design());
     if (::geteuid() != 0) {
         const auto err = write_project_file(p, rec);
         ASSERT_TRUE(err);
         EXPECT_EQ(err->kind, FileErrorKind::write_failed);
-        EXPECT_NE(file_error_message(*err, "Eng", "1.1.0").find("unchanged"), std::string::npos);
+        EXPECT_NE(file_error_message(*err, "Eng", "1.1.0").find("Permission denied"), std::string::npos);
     } else {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -142,7 +141,7 @@ TEST_F(ProjectFile, SaveIntoAReadOnlyFolderKeepsTheOldFile) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
-    EXPECT_EQ(slurp(p), "old content");
+    EXPECT_EQ(slurp(dir / "other.lodrex"), "old content");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -525,6 +527,59 @@ TEST_F(FileCommandsTest, FileNamedAtStartOpens) {
 
     MainWindow bare;  // no file commands installed: nothing to open with
     EXPECT_FALSE(open_file_at_start(bare, f));
+}
+
+// A pipe, a device or a folder as the project: refused at once with a message naming the path,
+// by Open, by the recent list and at start-up; nothing changes and nothing waits.
+TEST_F(FileCommandsTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    const std::string a = saved_default("a.lodrex");
+    open(a);
+    const std::string pipe = path("pipe.lodrex");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    ::alarm(30);  // a reader that waits fails the test instead of hanging it
+    for (const std::string& p : {pipe, std::string("/dev/zero"), path("")}) {
+        RecentFiles(store).add_opened(p);
+        RecentFiles(store).add_opened(a);
+        w->findChild<FileCommands*>()->build_recent_menu();
+        const Snapshot before = snapshot(*w);
+        const List list = recent();
+        for (int route = 0; route < 3; ++route) {
+            messages.clear();
+            if (route == 0) open(p);
+            if (route == 1) trigger("mnurecentfile_2");
+            if (route == 2) EXPECT_FALSE(open_file_at_start(*w, p));
+            ASSERT_EQ(messages.size(), 1u) << p << " " << route;
+            EXPECT_NE(messages[0].text.find("Kan ikke \xC3\xA5pne " + p + ": det er "), std::string::npos)
+                << messages[0].text;
+            EXPECT_EQ(messages[0].icon, MessageIcon::exclamation);
+            EXPECT_EQ(differences(before, snapshot(*w)), "") << p << " " << route;
+            EXPECT_EQ(w->state().file_title, a);
+            if (route < 2) EXPECT_EQ(recent(), list) << p << " " << route;
+        }
+    }
+    ::alarm(0);
+}
+
+// A file opened and saved again keeps its texts byte for byte: leading blanks, the five bytes
+// Windows-1252 leaves undefined, control characters.
+TEST_F(FileCommandsTest, TextsOfAnOpenedFileSaveBackByteForByte) {
+    auto bytes = encode_project_record(record_of(*w));
+    const std::string name = std::string("  Hall \x81\x8D\x8F\x90\x9D \x80\xE6\t") + std::string(1, '\0') + "x";
+    const std::string id = "   \x01Node\x7F\x9F";
+    std::copy(name.begin(), name.end(), bytes.begin() + 5);
+    std::copy(id.begin(), id.end(), bytes.begin() + 65);
+    const std::string p = path("texts.lodrex");
+    write_bytes(p, bytes);
+    open(p);
+    ASSERT_TRUE(messages.empty()) << messages[0].text;
+    EXPECT_TRUE(w->controls().txtprosjekt->text().startsWith(QStringLiteral("  Hall ")));
+    EXPECT_TRUE(w->controls().txtid->text().startsWith(QStringLiteral("   \x01Node")));
+    trigger("mnuFileItem_2");
+    EXPECT_TRUE(messages.empty());
+    const auto saved = bytes_of(p);
+    ASSERT_EQ(saved.size(), kProjectRecordSize);
+    EXPECT_EQ(std::vector<std::uint8_t>(saved.begin() + 5, saved.begin() + 125),
+              std::vector<std::uint8_t>(bytes.begin() + 5, bytes.begin() + 125));
 }
 
 // The real dialogs honour the request: answered by the engineer's keystrokes, not by the seam.

@@ -1,5 +1,6 @@
 // The number boxes as the engineer uses them: typing, leaving, the messages of refused values,
 // the colours and the focus, the Enter key, and a system that writes a decimal comma.
+#include <QKeyEvent>
 #include <QLocale>
 
 #include "main_window_fixture.h"
@@ -38,6 +39,14 @@ TEST_F(TextBoxes, CheckTheValueWhenLeft) {
         {"Txt_last", "12", "", "12.00"},
         {"Txt_alp", "-1", "alp = < 0 ", nullptr},
         {"Txt_alp", "30", "", "30.00"},
+        // Physical bounds: 5000 mm for a size, 100 000 kN for the load.
+        {"Txt_b1", "5000", "", "5000.0"},
+        {"Txt_b1", "5000,5", "b1 > 5000 mm ", nullptr},
+        {"Txt_h1", "3e38", " h > 5000 mm ", nullptr},
+        {"Txt_b2", "6000", " b > 5000 mm ", nullptr},
+        {"Txt_h2", "5001", " h > 5000 mm ", nullptr},
+        {"Txt_last", "100000", "", "100000.00"},
+        {"Txt_last", "100001", " Last > 100000 kN ", nullptr},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " '" + c.typed + "'");
@@ -215,6 +224,63 @@ TEST_F(TextBoxes, ProjectTextsAreKeptWhenLeft) {
     EXPECT_EQ(s().project_name, fixed_width("Hall 7", 60));
     click("Opt_strekk");  // any recalculation shows the name again
     EXPECT_EQ(box("txtprosjekt"), "Hall 7");
+}
+
+// A value beyond its bound is not kept in the design either: a save cannot store it.
+TEST_F(TextBoxes, ValuesBeyondThePhysicalBoundsAreNotKept) {
+    click("Cmd_eng");
+    click("Opt_valg");
+    type_and_leave("Txt_b1", "120");
+    const float load = s().load_p;
+    type_and_leave("Txt_b1", "9000");
+    EXPECT_EQ(s().b1, 120.0f);
+    get<QLineEdit>("Txt_b1")->setText("120");
+    focus(get<QComboBox>("Comb_bolter"));
+    messages.clear();
+    type_and_leave("Txt_last", "2e5");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, " Load > 100000 kN ");
+    EXPECT_EQ(s().load_p, load);
+}
+
+// Key presses that carry the characters of `text` (QTest's key clicks take ASCII only).
+void type_text(QLineEdit* box, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// The project texts hold what a file can store: a character outside Windows-1252 is refused
+// with a message as it is typed, and the text stays as it was; the rest is taken.
+TEST_F(TextBoxes, ACharacterAProjectFileCannotStoreIsRefusedAsItIsTyped) {
+    for (const char* name : {"txtprosjekt", "txtid"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* b = get<QLineEdit>(name);
+        focus(b);
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        messages.clear();
+        type_text(b, QString::fromUtf8("  Hall \u221A\u00F8"));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Tegnet \"\u221A\" kan ikke lagres i en prosjektfil; teksten er som f\u00F8r.");
+        EXPECT_EQ(messages[0].icon, MessageIcon::exclamation);
+        EXPECT_EQ(b->text(), QString::fromUtf8("  Hall \u00F8"));
+        focus(get<QComboBox>("Comb_bolter"));
+        EXPECT_EQ(name == std::string("txtprosjekt") ? s().project_name : s().identification,
+                  fixed_width("  Hall \u00F8", 60));
+    }
+    click("Cmd_eng");
+    EXPECT_EQ(box("txtprosjekt"), "  Hall \u00F8");  // leading blanks are part of the text
+    QLineEdit* b = get<QLineEdit>("txtid");
+    focus(b);
+    messages.clear();
+    type_text(b, QString::fromUtf8("\u2192"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "The character \"\u2192\" cannot be stored in a project file; the text stays as it was.");
 }
 
 TEST_F(TextBoxes, ManualHeIsCheckedAgainstTheDepth) {
