@@ -41,29 +41,27 @@ std::string shown(float value) {
     return text;
 }
 
-// A size, at most `max` (mm). A member size may be 0, which is how an empty box is held and
-// which the calculation answers by stopping; a hand-entered he must be above 0.
-std::optional<RecordRefusal> check_size(const char* field, float value, float max, bool zero_allowed) {
+// A size from 0 to `max` (mm). 0 is how an empty box is held; the calculation answers a member
+// size of 0 by stopping, and a hand-entered he of 0 fails the splitting check.
+std::optional<RecordRefusal> check_size(const char* field, float value, float max) {
     if (auto refusal = check_finite(field, value)) return refusal;
-    if ((value > 0.0f || (zero_allowed && value == 0.0f)) && value <= max) return std::nullopt;
-    return RecordRefusal{RefusalReason::out_of_range, field, shown(value),
-                         std::string(zero_allowed ? "0 <= " : "0 < ") + field + " <= " + shown(max) + " (mm)"};
+    if (value >= 0.0f && value <= max) return std::nullopt;
+    return RecordRefusal{RefusalReason::out_of_range, field, shown(value), "0.." + shown(max) + " mm"};
 }
 
 // The load, in either direction, at most `max` (kN).
 std::optional<RecordRefusal> check_load(const char* field, float value, float max) {
     if (auto refusal = check_finite(field, value)) return refusal;
     if (value >= -max && value <= max) return std::nullopt;
-    return RecordRefusal{RefusalReason::out_of_range, field, shown(value),
-                         shown(-max) + " <= " + field + " <= " + shown(max) + " (kN)"};
+    return RecordRefusal{RefusalReason::out_of_range, field, shown(value), shown(-max) + ".." + shown(max) + " kN"};
 }
 
 }  // namespace
 
 std::optional<RecordRefusal> check_physical_bounds(const std::string& field, float value) {
     for (const char* size : {"b1", "h1", "b2", "h2"})
-        if (field == size) return check_size(size, value, kMaxMemberSize, true);
-    if (field == "he_manual_value") return check_size("he_manual_value", value, kMaxManualHe, false);
+        if (field == size) return check_size(size, value, kMaxMemberSize);
+    if (field == "he_manual_value") return check_size("he_manual_value", value, kMaxManualHe);
     if (field == "load_p") return check_load("load_p", value, kMaxLoad);
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 //                                            already far beyond any bolted joint; 0 is how an
 //                                            empty box is held, and the calculation stops on it)
 //   design load P:                          |P| <= 100 000 kN (100 MN)
-//   hand-entered he:                        0 < he <= 5000 mm (it lies inside a member)
+//   hand-entered he:                        0 <= he <= 5000 mm (it lies inside a member)
 #pragma once
 
 namespace lodrex {

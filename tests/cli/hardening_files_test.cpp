@@ -242,8 +242,8 @@ TEST_F(HardeningFiles, MaterialFactorBelowOneIsRefused) {
     }
 }
 
-// Sizes, the load and a hand-entered he beyond their physical bounds (0 <= size <= 5000 mm,
-// 0 < he <= 5000 mm, |P| <= 100 000 kN) are refused with the field named; what lies inside
+// Sizes, the load and a hand-entered he beyond their physical bounds (0..5000 mm,
+// |P| <= 100 000 kN) are refused with the field named; what lies inside
 // reaches the formulas, a size next to nothing computes without passing, and an exact zero
 // (either sign) stops the calculation.
 TEST_F(HardeningFiles, NumbersBeyondThePhysicalBoundsAreRefusedAndTheRestComputed) {
@@ -261,7 +261,7 @@ TEST_F(HardeningFiles, NumbersBeyondThePhysicalBoundsAreRefusedAndTheRestCompute
         {"load_p", 100000.0f, 1}, {"load_p", -100000.0f, 1},
         {"load_p", 0.0f, 0},   {"load_p", -0.0f, 0},  {"load_p", 1e-40f, 0}, {"alpha", -25.0f, 1},
         {"alpha", -kHuge, -1}, {"alpha", kHuge, -1},  {"alpha", 0.0f, -1},  {"alpha", 1e-40f, -1},
-        {"he_manual_value", -5.0f, 2}, {"he_manual_value", 0.0f, 2}, {"he_manual_value", kHuge, 2},
+        {"he_manual_value", -5.0f, 2}, {"he_manual_value", 0.0f, 1}, {"he_manual_value", kHuge, 2},
         {"he_manual_value", 5001.0f, 2}, {"he_manual_value", 1e-40f, 1},
     };
     for (const auto& c : cases) {
@@ -287,11 +287,11 @@ TEST_F(HardeningFiles, NumbersBeyondThePhysicalBoundsAreRefusedAndTheRestCompute
     }
     auto b = free_input_bytes();
     put_float(b, "b1", 3e38f);
-    EXPECT_NE(calc(b).err.find("the field b1 holds 3e+38, allowed is 0 <= b1 <= 5000 (mm)."), std::string::npos)
+    EXPECT_NE(calc(b).err.find("the field b1 holds 3e+38, allowed is 0..5000 mm."), std::string::npos)
         << calc(b).err;
     b = free_input_bytes();
     put_float(b, "load_p", -2e5f);
-    EXPECT_NE(calc(b).err.find("the field load_p holds -200000, allowed is -100000 <= load_p <= 100000 (kN)."),
+    EXPECT_NE(calc(b).err.find("the field load_p holds -200000, allowed is -100000..100000 kN."),
               std::string::npos)
         << calc(b).err;
 }

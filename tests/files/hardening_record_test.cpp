@@ -52,7 +52,7 @@ TEST(HardeningRecord, MaterialFactorMustBeAtLeastOne) {
 }
 
 // Member sizes, the load and a hand-entered he beyond their physical bounds describe no joint:
-// (a size of 0 is an empty box, answered by the calculation's stop; a hand he of 0 is refused)
+// (0 is how an empty box is held: a member size of 0 stops the calculation as before)
 // refused with the field named. Sizes count only in free input and he only when entered by hand.
 TEST(HardeningRecord, SizesLoadAndHandHeHavePhysicalBounds) {
     const float huge = std::numeric_limits<float>::max();
@@ -63,14 +63,14 @@ TEST(HardeningRecord, SizesLoadAndHandHeHavePhysicalBounds) {
         const char* allowed;
     };
     const Case cases[] = {
-        {"b1", 3e38f, "3e+38", "0 <= b1 <= 5000 (mm)"},
-        {"h1", 5000.5f, "5000.5", "0 <= h1 <= 5000 (mm)"},
-        {"b2", -0.5f, "-0.5", "0 <= b2 <= 5000 (mm)"},
-        {"h2", -huge, "-3.402823e+38", "0 <= h2 <= 5000 (mm)"},
-        {"load_p", 100000.5f, "100000.5", "-100000 <= load_p <= 100000 (kN)"},
-        {"load_p", -1e6f, "-1000000", "-100000 <= load_p <= 100000 (kN)"},
-        {"he_manual_value", -0.0f, "-0", "0 < he_manual_value <= 5000 (mm)"},
-        {"he_manual_value", 5001.0f, "5001", "0 < he_manual_value <= 5000 (mm)"},
+        {"b1", 3e38f, "3e+38", "0..5000 mm"},
+        {"h1", 5000.5f, "5000.5", "0..5000 mm"},
+        {"b2", -0.5f, "-0.5", "0..5000 mm"},
+        {"h2", -huge, "-3.402823e+38", "0..5000 mm"},
+        {"load_p", 100000.5f, "100000.5", "-100000..100000 kN"},
+        {"load_p", -1e6f, "-1000000", "-100000..100000 kN"},
+        {"he_manual_value", -0.5f, "-0.5", "0..5000 mm"},
+        {"he_manual_value", 5001.0f, "5001", "0..5000 mm"},
         {"b1", 5000.0f, nullptr, ""},
         {"b2", 0.0f, nullptr, ""},  // an empty box: the calculation stops on it
         {"h1", -0.0f, nullptr, ""},
@@ -78,6 +78,7 @@ TEST(HardeningRecord, SizesLoadAndHandHeHavePhysicalBounds) {
         {"load_p", -100000.0f, nullptr, ""},
         {"load_p", 0.0f, nullptr, ""},
         {"he_manual_value", 5000.0f, nullptr, ""},
+        {"he_manual_value", -0.0f, nullptr, ""},
     };
     DesignState s;
     apply_new_project_defaults(s);

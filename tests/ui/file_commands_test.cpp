@@ -545,16 +545,25 @@ TEST_F(FileCommandsTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
         const List list = recent();
         for (int route = 0; route < 3; ++route) {
             messages.clear();
+            questions.clear();
             if (route == 0) open(p);
-            if (route == 1) trigger("mnurecentfile_2");
-            if (route == 2) EXPECT_FALSE(open_file_at_start(*w, p));
-            ASSERT_EQ(messages.size(), 1u) << p << " " << route;
-            EXPECT_NE(messages[0].text.find("Kan ikke \xC3\xA5pne " + p + ": det er "), std::string::npos)
-                << messages[0].text;
-            EXPECT_EQ(messages[0].icon, MessageIcon::exclamation);
+            if (route == 1) {
+                replies.push_back(1);  // keep it on the list
+                trigger("mnurecentfile_2");
+            }
+            if (route == 2) {
+                EXPECT_FALSE(open_file_at_start(*w, p));
+            }
+            // The recent list asks whether to keep the entry; the others tell.
+            const auto& told = route == 1 ? questions.size() : messages.size();
+            ASSERT_EQ(told, 1u) << p << " " << route;
+            const std::string text = route == 1 ? questions[0].text : messages[0].text;
+            EXPECT_EQ(text.rfind("Kan ikke \xC3\xA5pne " + p + ": det er ", 0), 0u) << text;
             EXPECT_EQ(differences(before, snapshot(*w)), "") << p << " " << route;
             EXPECT_EQ(w->state().file_title, a);
-            if (route < 2) EXPECT_EQ(recent(), list) << p << " " << route;
+            if (route < 2) {
+                EXPECT_EQ(recent(), list) << p << " " << route;
+            }
         }
     }
     ::alarm(0);
@@ -654,7 +663,8 @@ TEST_F(FileCommandsTest, RecentFileThatCannotBeUsedIsNamedAndMayLeaveTheList) {
     };
     const Case cases[] = {
         {gone, "Følgende fil finnes ikke : -" + gone, "Cannot find file : -" + gone},
-        {folder, "Kan ikke lese filen : -" + folder, "Cannot read file : -" + folder},
+        {folder, "Kan ikke \xC3\xA5pne " + folder + ": det er en mappe, ikke en prosjektfil.",
+         "Cannot open " + folder + ": it is a folder, not a project file."},
         {refused, "Prosjektfilen kan ikke åpnes: feltet «Lastvarighetsklasse» har verdien 9, tillatt er 1..5.",
          "The project file cannot be opened: the field \"Load-duration class\" holds 9, allowed is 1..5."},
         {wrong_bolt, "Prosjektfilen kan ikke åpnes: feltet «Boltedata» har valg nr. 9, listen har 8 valg.",
