@@ -383,7 +383,7 @@ TEST_F(Cli, CalcJsonTextIsTheDumpOfTheTree) {
     const std::vector<Args> designs = {
         {"with_connectors=true", "connector_index=0", "bolt_index=6"},  // refused pair: message
         {"standard_dims=false", "b1=0", "language=Eng"},                  // zero dimension
-        {"standard_dims=false", "b1=-40", "h2=1e-30"},                    // values without a verdict
+        {"standard_dims=false", "b1=0.001", "h2=1e-30"},                  // values without a verdict
         {"project_name=tab\there \"quoted\" back\\slash", "identification=\x01\x1f\x7f end"},
     };
     for (std::size_t i = 0; i < designs.size(); ++i) {
