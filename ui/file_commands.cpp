@@ -264,6 +264,7 @@ void FileCommands::apply_file(const std::string& path, const ProjectRecord& reco
     w_.show_inputs();
     w_.recalculate();  // the file's language, every result; clears loading
     w_.mark_saved();
+    w_.forget_history();
 }
 
 void FileCommands::report_read_error(const FileError& error) {

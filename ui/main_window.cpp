@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QEvent>
+#include <QUndoStack>
 #include <cmath>
 
 #include "design/open_design.h"
@@ -36,6 +37,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(f);
     build_main_window_controls(this, c_);
     build_main_menu(this, c_);
+    undo_ = new QUndoStack(this);
+    undo_->setObjectName(QStringLiteral("undo_stack"));
     resize(kDesignWindowSize);
     setWindowIcon(program_icon());
     c_.Cmd_detail->hide();  // shown by the first complete recalculation
@@ -65,6 +68,7 @@ void MainWindow::start() {
     c_.txtprosjekt->setFocus();
     s_.loading = false;
     mark_saved();
+    forget_history();
 }
 
 // Once the window manager has framed the window, the real title bar and borders are known: the
@@ -107,12 +111,56 @@ void MainWindow::mark_saved() {
     show_caption();
 }
 
+// One step of the history: the design before and after a change.
+class DesignSnapshot : public QUndoCommand {
+public:
+    DesignSnapshot(MainWindow* w, ProjectRecord before, ProjectRecord after)
+        : w_(w), before_(std::move(before)), after_(std::move(after)) {}
+    void undo() override { w_->restore_snapshot(before_); }
+    void redo() override {
+        if (first_) first_ = false;  // the change is already on screen when it is pushed
+        else w_->restore_snapshot(after_);
+    }
+
+private:
+    MainWindow* w_;
+    ProjectRecord before_, after_;
+    bool first_ = true;
+};
+
+void MainWindow::remember_for_undo() {
+    if (!undo_) return;
+    const ProjectRecord now = current_record();
+    if (!s_.loading && !restoring_ && without_language(now) != without_language(shown_))
+        undo_->push(new DesignSnapshot(this, shown_, now));
+    shown_ = now;
+}
+
+void MainWindow::forget_history() {
+    if (undo_) undo_->clear();
+    shown_ = current_record();
+}
+
+void MainWindow::restore_snapshot(const ProjectRecord& record) {
+    restoring_ = true;
+    ProjectRecord r = record;
+    r.language = s_.language;  // undo changes the design, never the language it is read in
+    const std::string file = s_.file_title;
+    apply_project_record(s_, r);
+    s_.file_title = file;
+    show_inputs();
+    recalculate();  // clears loading, shows the caption with or without the unsaved mark
+    restoring_ = false;
+    shown_ = current_record();
+}
+
 void MainWindow::new_project() {
     prepare_new_design(s_);  // the texts of a new project in the current language
     show_inputs();
     set_project_caption();
     recalculate();  // clears loading
     mark_saved();
+    forget_history();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include "ui/main_window_controls.h"
 
 class QLineEdit;
+class QUndoStack;
 
 namespace lodrex {
 
@@ -52,6 +53,12 @@ public:
     bool has_unsaved_changes() const;
     // What is on screen is from now on what the file holds (after opening, saving, New).
     void mark_saved();
+    // Undo and Redo (Edit menu) step through whole snapshots of the design. A snapshot is taken
+    // after every recalculation that changed the design; opening a file, New and start-up begin
+    // a fresh history.
+    QUndoStack* undo_stack() const { return undo_; }
+    void forget_history();
+
     // A new, unnamed project with the defaults, in the current language (File > New).
     void new_project();
 
@@ -108,6 +115,14 @@ private:
     void show_verdict(bool complete);
     void show_caption();
     void show_connector_thickness();
+    void remember_for_undo();
+    friend class DesignSnapshot;
+
+public:
+    // Puts the design of a snapshot on screen (keeping the language), as the undo stack asks.
+    void restore_snapshot(const ProjectRecord& record);
+
+private:
     std::string fmt(double value, const char* pattern) const;
 
     // Menus (main_window_menu.cpp).
@@ -122,7 +137,10 @@ private:
     bool refocusing_ = false;  // our own focus move back to a refused box
     bool results_complete_ = false;  // the results on screen are those of the design entered
     std::string caption_;      // the window caption without the unsaved-changes mark
-    ProjectRecord saved_;      // what was last opened, saved or started anew (language left out)
+    ProjectRecord saved_;
+    QUndoStack* undo_ = nullptr;
+    ProjectRecord shown_;      // the design as the last snapshot holds it
+    bool restoring_ = false;   // an undo or redo is putting a snapshot on screen      // what was last opened, saved or started anew (language left out)
     bool placed_ = false;      // moved inside the screen with the window manager's real frame
 };
 

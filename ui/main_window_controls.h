@@ -163,6 +163,9 @@ struct MainControls {
 
     // Menus.
     QMenu* mnufile = nullptr;
+    QMenu* mnuedit = nullptr;  // Undo and Redo
+    QAction* mnuundo = nullptr;
+    QAction* mnuredo = nullptr;
     QAction* mnunew = nullptr;  // a new, unnamed project
     std::array<QAction*, 3> mnuFileItem{};  // items 1..3 at positions 0..2
     QAction* mnuexportpdf = nullptr;

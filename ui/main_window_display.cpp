@@ -186,6 +186,7 @@ void MainWindow::recalculate() {
     if (outcome == RecalcOutcome::zero_dimension) return;
     show_results();
     show_verdict(true);
+    remember_for_undo();
 }
 
 // One line under the capacities: whether every check of judge_design passes, or which fail.

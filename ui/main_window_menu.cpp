@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 #include "ui/about_window.h"
 #include "ui/class_dialog.h"
@@ -45,6 +46,15 @@ void build_main_menu(QMainWindow* window, MainControls& c) {
     c.mnufile->addSeparator();
     c.mnuexit = item(c.mnufile, "mnuexit", "&Exit");
 
+    c.mnuedit = bar->addMenu(QStringLiteral("&Rediger"));
+    c.mnuedit->setObjectName(QStringLiteral("mnuedit"));
+    c.mnuundo = item(c.mnuedit, "mnuundo", "&Angre");
+    c.mnuredo = item(c.mnuedit, "mnuredo", "&Gj\u00f8r om");
+    c.mnuundo->setShortcut(QKeySequence::Undo);
+    c.mnuredo->setShortcut(QKeySequence::Redo);
+    c.mnuundo->setEnabled(false);
+    c.mnuredo->setEnabled(false);
+
     c.mnuklasse = bar->addAction(QStringLiteral("&Klasser"));
     c.mnuklasse->setObjectName(QStringLiteral("mnuklasse"));
     c.mnuprint = bar->addAction(QStringLiteral("&Skriv ut"));
@@ -69,6 +79,10 @@ void build_main_menu(QMainWindow* window, MainControls& c) {
 }
 
 void MainWindow::connect_menu() {
+    connect(c_.mnuundo, &QAction::triggered, undo_, &QUndoStack::undo);
+    connect(c_.mnuredo, &QAction::triggered, undo_, &QUndoStack::redo);
+    connect(undo_, &QUndoStack::canUndoChanged, c_.mnuundo, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::canRedoChanged, c_.mnuredo, &QAction::setEnabled);
     for (QAction* a : c_.mnuFileItem) connect(a, &QAction::triggered, this, &MainWindow::not_yet_available);
     for (QAction* a : c_.mnurecentfile) connect(a, &QAction::triggered, this, &MainWindow::not_yet_available);
     connect(c_.mnucontents, &QAction::triggered, this, [this] { show_help_contents(this); });
