@@ -73,7 +73,8 @@ Snapshot snapshot(const MainWindow& w) {
         m[name] = v;
     }
     for (const QAction* a : w.findChildren<QAction*>()) {
-        if (a->objectName().isEmpty()) continue;
+        // The undo history is how the design came about, not part of it.
+        if (a->objectName().isEmpty() || a->objectName() == "mnuundo" || a->objectName() == "mnuredo") continue;
         m[a->objectName().toStdString()] = std::string(a->isEnabled() ? "E" : "-") + (a->isVisible() ? "V " : "- ") +
                                            a->text().toStdString();
     }
