@@ -1,10 +1,16 @@
 #include "ui/file_commands.h"
 
 #include <QAction>
-#include <algorithm>
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -26,7 +32,7 @@ FileDialog& dialog_seam() {
 std::string qt_file_dialog(QWidget* parent, const FileDialogRequest& r) {
     const bool save = r.kind == FileDialogRequest::Kind::save;
     QFileDialog d(parent, QString::fromStdString(r.title),
-                  r.folder.empty() ? QDir::currentPath() : QString::fromStdString(r.folder));
+                  r.folder.empty() ? QDir::homePath() : QString::fromStdString(r.folder));
     d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     d.setNameFilter(QString::fromStdString(r.filter));
@@ -130,9 +136,18 @@ std::string window_file_error_message(const FileError& error, const std::string&
 
 FileDialog set_file_dialog(FileDialog dialog) { return std::exchange(dialog_seam(), std::move(dialog)); }
 
+std::string dropped_project(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) return {};
+    const QString path = urls.constFirst().toLocalFile();
+    if (!path.endsWith(QStringLiteral(".") + QLatin1String(kFileExtension), Qt::CaseInsensitive)) return {};
+    return path.toStdString();
+}
+
 FileCommands::FileCommands(MainWindow& window, SettingsStore& store)
-    : QObject(&window), w_(window), recent_(store) {
+    : QObject(&window), w_(window), store_(store), recent_(store) {
     setObjectName(QStringLiteral("file_commands"));
+    last_folder = store_.get_text(kFoldersSection, kLastFolderKey);
     for (int i = 0; i < 5; ++i)
         items_[static_cast<std::size_t>(i)] =
             window.findChild<QAction*>(QStringLiteral("mnurecentfile_%1").arg(i));
@@ -144,8 +159,24 @@ std::string FileCommands::project_caption(const std::string& path) const {
     return w_.caption_prefix + "  :  " + path;
 }
 
+std::string FileCommands::start_folder() const {
+    std::error_code ec;
+    const fs::path project = w_.state().file_title;  // "New File" / "Ny Fil" until opened or saved
+    if (project.is_absolute() && fs::is_directory(project.parent_path(), ec)) return project.parent_path().string();
+    if (!last_folder.empty() && fs::is_directory(last_folder, ec)) return last_folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
+    return QDir::homePath().toStdString();
+}
+
+void FileCommands::remember_folder(const std::string& folder) {
+    if (folder.empty() || folder == last_folder) return;
+    last_folder = folder;
+    store_.set_text(kFoldersSection, kLastFolderKey, folder);
+}
+
 std::string FileCommands::ask(FileDialogRequest request) {
-    request.folder = last_folder;
+    request.folder = start_folder();
     std::string chosen = dialog_seam() ? dialog_seam()(&w_, request) : qt_file_dialog(&w_, request);
     if (!chosen.empty()) chosen = fs::absolute(chosen).lexically_normal().string();
     return chosen;
@@ -159,7 +190,7 @@ void FileCommands::open() {
                      eng() ? "Open file" : " \xC3\x85pne fil");
         return;
     }
-    last_folder = folder_of(chosen);
+    remember_folder(folder_of(chosen));
     if (fs::path(chosen).filename() == kFilePattern) return;
     open_chosen(chosen);
 }
@@ -190,11 +221,40 @@ bool FileCommands::open_chosen(const std::string& path) {
     }
     if (!may_discard_design()) return false;
     apply_file(path, read.record);
-    last_folder = folder_of(path);
+    remember_folder(folder_of(path));
     recent_.add_opened(path);
     build_recent_menu();
     return true;
 }
+
+// A drag over any part of the main window (its text boxes included) that carries files is ours:
+// one project file may be dropped, anything else shows the no-drop cursor and changes nothing.
+// Plain text dragged to a text box goes its usual way.
+bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &w_) return false;
+    auto* drop = static_cast<QDropEvent*>(event);  // the enter and move events are drop events too
+    if (drop->mimeData() == nullptr || !drop->mimeData()->hasUrls()) return false;
+    const std::string path = dropped_project(*drop->mimeData());
+    // Copy, never Move: a file manager deletes the source of a move the target accepted.
+    if (path.empty() || !(drop->possibleActions() & Qt::CopyAction)) {
+        drop->ignore();
+        return true;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    // Opened after the drop has been answered: the questions and messages of opening must not
+    // keep the file manager waiting for the end of its drag.
+    if (type == QEvent::Drop)
+        QMetaObject::invokeMethod(this, [this, path] { open_dropped(path); }, Qt::QueuedConnection);
+    return true;
+}
+
+// As Open does with the file chosen in its dialog: unsaved changes are asked about, and a file
+// that cannot be used is reported and changes nothing.
+void FileCommands::open_dropped(const std::string& path) { open_path(path); }
 
 // A recent file is read and checked first: one that is gone, cannot be read or is refused is
 // named, may be taken off the list, and leaves the design, the file, the caption and the list's
@@ -302,7 +362,7 @@ bool FileCommands::save_as() {
     w_.state().file_title = chosen;
     w_.mark_saved();
     w_.set_project_caption();
-    last_folder = folder_of(chosen);
+    remember_folder(folder_of(chosen));
     recent_.add_saved(chosen);
     build_recent_menu();
     return true;
@@ -350,6 +410,10 @@ FileCommands* install_file_commands(MainWindow& window, SettingsStore& store) {
     for (int place = 1; place <= 4; ++place)
         rewire(QStringLiteral("mnurecentfile_%1").arg(place), [commands, place] { commands->open_recent(place); });
     commands->build_recent_menu();
+    // Drags are delivered to the innermost widget that accepts drops; the window's own acceptance
+    // catches every place without one, the application-wide filter the text boxes that take text.
+    window.setAcceptDrops(true);
+    if (qApp != nullptr) qApp->installEventFilter(commands);
     return commands;
 }
 

@@ -13,6 +13,7 @@
 #include "files/recent_files.h"
 
 class QAction;
+class QMimeData;
 class QWidget;
 
 namespace lodrex {
@@ -21,6 +22,9 @@ class MainWindow;
 
 inline constexpr const char* kFilePattern = "*.lodrex";
 inline constexpr const char* kFileExtension = "lodrex";
+// Where the settings keep the folder the file dialogs used last.
+inline constexpr const char* kFoldersSection = "Folders";
+inline constexpr const char* kLastFolderKey = "LastFolder";
 
 // What a file dialog is asked to do. Both dialogs offer the one filter kFilePattern, start with
 // that pattern as the file name and add the extension to a name typed without one.
@@ -28,7 +32,7 @@ struct FileDialogRequest {
     enum class Kind { open, save };
     Kind kind = Kind::open;
     std::string title{};    // "Open" or "Save As", the same in both languages
-    std::string folder{};   // where the dialog starts; empty: the current folder
+    std::string folder{};   // where the dialog starts (FileCommands::start_folder); empty: the home folder
     std::string filter = kFilePattern;
     std::string initial_name = kFilePattern;
     std::string default_suffix = kFileExtension;
@@ -44,7 +48,8 @@ FileDialog set_file_dialog(FileDialog dialog);
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    // Owned by the window (its QObject child). The store must outlive it.
+    // Owned by the window (its QObject child). The store must outlive it. The folder used last
+    // is read from the store.
     FileCommands(MainWindow& window, SettingsStore& store);
 
     // A new, unnamed project (after asking about unsaved changes).
@@ -65,12 +70,23 @@ public:
     // Shows the stored list in the recent-file items: "1. path" and so on, newest first.
     void build_recent_menu();
 
+    // Where the Open and Save dialogs start: the folder of the open project, else the folder
+    // used last, else the user's Documents folder (the home folder when there is none). A folder
+    // that no longer exists is passed over.
+    std::string start_folder() const;
+
     // The window caption as it was when the last file command started.
     std::string previous_caption;
-    // The folder the file dialogs open in; empty until a file has been chosen.
+    // The folder of the file chosen, opened or saved last (kept in the settings); empty before.
     std::string last_folder;
 
+protected:
+    // Dropping files on the main window (see accepts_drop).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void remember_folder(const std::string& folder);
+    void open_dropped(const std::string& path);
     std::string ask(FileDialogRequest request);
     bool open_chosen(const std::string& path);
     void offer_removal(const std::string& path, const FileError& error);
@@ -82,12 +98,20 @@ private:
     bool eng() const;
 
     MainWindow& w_;
+    SettingsStore& store_;
     RecentFiles recent_;
     std::array<QAction*, 5> items_{};  // mnurecentfile_0 (separator) .. mnurecentfile_4
 };
 
+// The project a drag brings to the window: the local path when the drag carries exactly one file
+// and its name ends in ".lodrex" (in any letter case); empty otherwise. Several files are
+// refused rather than guessed at: the window holds one design, and which of them is "first"
+// depends on the file manager.
+std::string dropped_project(const QMimeData& data);
+
 // Finds the File menu's items by objectName, replaces their placeholder handlers with the file
-// commands, and shows the stored recent files. Returns the commands, owned by the window.
+// commands, shows the stored recent files, and lets a project file dropped on the window open as
+// Open opens it. Returns the commands, owned by the window.
 FileCommands* install_file_commands(MainWindow& window, SettingsStore& store);
 
 // Opens a project file named on the command line in a window whose file commands are installed.

@@ -1,7 +1,6 @@
 #include "ui/gui_main.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -74,11 +73,11 @@ int run_window(const std::string& file_arg) {
     QApplication app(app_argc, app_argv);
     qInstallMessageHandler(nullptr);
     name_application();
-    // A project file named on the command line, taken before the current folder changes.
+    // A project file named on the command line, relative to the folder the program was started in
+    // (which it keeps: the file dialogs choose their own folder, the help file is looked for
+    // beside the program).
     const QString file =
         file_arg.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(file_arg.c_str())).absoluteFilePath();
-    // The file dialogs start in the program's folder.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     QtSettingsStore store;  // outlives the window's file commands
     MainWindow window;
     install_file_commands(window, store);

@@ -12,10 +12,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "geometry/layouts.h"
 #include "model/design_state.h"
 #include "model/tables.h"
 #include "ui/language_texts_tables.h"
+#include "ui/layout_words.h"
 #include "ui/screen_fit.h"
 
 namespace lodrex {
@@ -31,7 +35,7 @@ struct DialogTexts {
     const char* utilisation;
     const char* splitting;
     const char* depth_use;  // after the member name: "<member>, sum/h1"
-    const char* summary;    // %1 passing, %2 tried, %3 shown
+    const char* summary;    // %1 passing, %2 tried
     const char* none_pass;  // %1 tried
     const char* most_often; // %1 the check, %2 how often, %3 tried
     const char* utilisation_fails;
@@ -52,7 +56,7 @@ constexpr DialogTexts kNorwegian{
     "Utnyttelse",
     "Tverrstrekk",
     ", sum/",
-    "%1 av %2 plasseringer består alle kontrollene. De %3 beste:",
+    "%1 av %2 prøvde kombinasjoner består alle kontrollene. Den beste for hver plassering av boltene:",
     "Ingen plassering av boltene består alle kontrollene (%1 prøvd).",
     "Kontrollen som oftest ikke går: %1 (i %2 av %3).",
     "utnyttelsen (P/Rd over 1.00)",
@@ -72,7 +76,7 @@ constexpr DialogTexts kEnglish{
     "Utilisation",
     "Splitting",
     ", sum/",
-    "%1 of %2 arrangements pass every check. The best %3:",
+    "%1 of %2 combinations tried pass every check. The best for each arrangement of the bolts:",
     "No arrangement of the bolts passes every check (%1 tried).",
     "The check that fails most often: %1 (in %2 of %3).",
     "utilisation (P/Rd above 1.00)",
@@ -106,12 +110,10 @@ QString check_text(DesignCheck check, const DesignState& s, const DialogTexts& t
     return {};
 }
 
-// "1.2.b Alt. 2" where the count offers the choice, "1.4." otherwise.
-QString arrangement_text(const Suggestion& g) {
-    QString code = QString::fromStdString(g.layout_code).trimmed();
-    if (g.layout_code.size() == 5 && g.layout_code[4] != ' ')
-        code += g.layout_alt == "b" ? QStringLiteral(" Alt. 2") : QStringLiteral(" Alt. 1");
-    return code;
+// The arrangement in words; the code where the table does not know it (it cannot happen).
+QString arrangement_text(const Suggestion& g, const std::string& language) {
+    if (const Layout* l = find_layout(g.layout_code)) return layout_words(*l, language);
+    return QString::fromStdString(g.layout_code).trimmed();
 }
 
 // "D62" from the connector's list text.
@@ -139,17 +141,18 @@ void fill_table(QTableWidget* table, const DesignState& s, const SearchResult& r
                               q(t.spacing),     q(t.connector),   q(t.utilisation),
                               q(t.splitting),   member_name(s, 1) + q(t.depth_use) + QStringLiteral("h1"),
                               member_name(s, 2) + q(t.depth_use) + QStringLiteral("h2")};
-    const int rows = std::min<int>(kSuggestionsShown, static_cast<int>(result.passing.size()));
+    const std::vector<int> shown = suggestion_rows(result);
+    const int rows = static_cast<int>(shown.size());
     table->setColumnCount(static_cast<int>(headers.size()));
     table->setHorizontalHeaderLabels(headers);
     table->setRowCount(rows);
     for (int r = 0; r < rows; ++r) {
-        const Suggestion& g = result.passing[r];
+        const Suggestion& g = result.passing[static_cast<std::size_t>(shown[static_cast<std::size_t>(r)])];
         const auto bolt = lookup_bolt(g.bolt_index);
         const QString cells[] = {
             bolt ? q(bolt->name) : QStringLiteral("?"),
             QString::number(g.bolt_count),
-            arrangement_text(g),
+            arrangement_text(g, s.language),
             g.spacing_applies ? QString::fromStdString(spacing_list_text(g.spacing_index)) : QStringLiteral("–"),
             connector_text(g),
             QString::number(g.utilisation, 'f', 2),
@@ -159,6 +162,7 @@ void fill_table(QTableWidget* table, const DesignState& s, const SearchResult& r
         };
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c)
             table->setItem(r, c, cell(cells[c], c == 1 || c >= 5));
+        table->item(r, 0)->setData(Qt::UserRole, shown[static_cast<std::size_t>(r)]);
         // The sums behind the percentages, for the engineer who wants the millimetres.
         table->item(r, 7)->setToolTip(QStringLiteral("%1 / %2 mm").arg(qRound(g.governing_sum_1())).arg(qRound(g.h1)));
         table->item(r, 8)->setToolTip(QStringLiteral("%1 / %2 mm").arg(qRound(g.governing_sum_2())).arg(qRound(g.h2)));
@@ -177,11 +181,22 @@ QString summary_text(const DesignState& s, const SearchResult& result, const Dia
                                             .arg(result.candidates);
         return text;
     }
-    const int shown = std::min<int>(kSuggestionsShown, static_cast<int>(result.passing.size()));
-    return q(t.summary).arg(result.passing.size()).arg(result.candidates).arg(shown);
+    return q(t.summary).arg(result.passing.size()).arg(result.candidates);
 }
 
 }  // namespace
+
+std::vector<int> suggestion_rows(const SearchResult& result) {
+    std::vector<int> rows;
+    std::vector<std::string_view> seen;
+    for (std::size_t i = 0; i < result.passing.size(); ++i) {
+        const std::string_view code = result.passing[i].layout_code;
+        if (std::find(seen.begin(), seen.end(), code) != seen.end()) continue;
+        seen.push_back(code);
+        rows.push_back(static_cast<int>(i));
+    }
+    return rows;
+}
 
 QDialog* make_suggest_dialog(QWidget* main_window, const DesignState& current, const SearchResult& result) {
     const DialogTexts& t = texts_for(current.language);
@@ -242,7 +257,9 @@ int selected_suggestion(const QDialog* dialog) {
     const auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("Tbl_suggestions"));
     if (table == nullptr) return -1;
     const auto rows = table->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    if (rows.isEmpty()) return -1;
+    const QTableWidgetItem* item = table->item(rows.first().row(), 0);
+    return item ? item->data(Qt::UserRole).toInt() : -1;
 }
 
 bool show_suggest_dialog(QWidget* main_window, const DesignState& current, Suggestion* chosen) {

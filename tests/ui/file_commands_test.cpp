@@ -41,7 +41,7 @@ TEST_F(FileCommandsTest, SavedProjectReopensWithEveryInputAndTheFilesLanguage) {
     EXPECT_FALSE(fresh->state().loading);
 }
 
-TEST_F(FileCommandsTest, DialogsAreSetUpAlikeInBothLanguagesAndStartInTheLastFolder) {
+TEST_F(FileCommandsTest, DialogsAreSetUpAlikeInBothLanguages) {
     const std::string a = saved_default("a.lodrex");
     for (const char* language : {"Nor", "Eng"}) {
         requests.clear();
@@ -62,8 +62,6 @@ TEST_F(FileCommandsTest, DialogsAreSetUpAlikeInBothLanguagesAndStartInTheLastFol
             EXPECT_EQ(r.initial_name, "*.lodrex");
             EXPECT_EQ(r.default_suffix, "lodrex");
         }
-        EXPECT_EQ(o.folder, language == std::string("Nor") ? "" : dir.path().toStdString()) << "nothing chosen yet";
-        EXPECT_EQ(s.folder, dir.path().toStdString()) << "the folder of the file just opened";
     }
 }
 

@@ -1,0 +1,16 @@
+// A bolt layout in the words an engineer reads ("2 bolts in a row along the bottom chord"), made
+// from the layout table (count, rows, fasteners per row) and the member names the window shows.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace lodrex {
+
+struct Layout;
+
+// The arrangement of the layout's bolts in "Nor" or "Eng" (anything else reads as Norwegian),
+// with " (Alt. 1)" or " (Alt. 2)" where the count offers the two buttons.
+QString layout_words(const Layout& layout, const std::string& language);
+
+}  // namespace lodrex
