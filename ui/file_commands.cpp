@@ -45,6 +45,12 @@ std::string qt_file_dialog(QWidget* parent, const FileDialogRequest& r) {
 
 std::string folder_of(const std::string& path) { return fs::path(path).parent_path().string(); }
 
+std::string documents_folder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
+    return QDir::homePath().toStdString();
+}
+
 // A name the file system cannot take at all (as opposed to a folder that refuses the file).
 bool name_is_valid(const std::string& path) {
     const std::string name = fs::path(path).filename().string();
@@ -164,9 +170,7 @@ std::string FileCommands::start_folder() const {
     const fs::path project = w_.state().file_title;  // "New File" / "Ny Fil" until opened or saved
     if (project.is_absolute() && fs::is_directory(project.parent_path(), ec)) return project.parent_path().string();
     if (!last_folder.empty() && fs::is_directory(last_folder, ec)) return last_folder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
-    return QDir::homePath().toStdString();
+    return documents_folder();
 }
 
 void FileCommands::remember_folder(const std::string& folder) {
@@ -415,6 +419,12 @@ FileCommands* install_file_commands(MainWindow& window, SettingsStore& store) {
     window.setAcceptDrops(true);
     if (qApp != nullptr) qApp->installEventFilter(commands);
     return commands;
+}
+
+std::string file_dialog_folder(const QWidget* window) {
+    const auto* commands =
+        window ? window->findChild<FileCommands*>(QStringLiteral("file_commands"), Qt::FindDirectChildrenOnly) : nullptr;
+    return commands ? commands->start_folder() : documents_folder();
 }
 
 bool open_file_at_start(MainWindow& window, const std::string& path) {

@@ -103,6 +103,10 @@ private:
     std::array<QAction*, 5> items_{};  // mnurecentfile_0 (separator) .. mnurecentfile_4
 };
 
+// Where a file dialog of the window starts: FileCommands::start_folder of its file commands, or the
+// Documents folder (the home folder when there is none) for a window without them.
+std::string file_dialog_folder(const QWidget* window);
+
 // The project a drag brings to the window: the local path when the drag carries exactly one file
 // and its name ends in ".lodrex" (in any letter case); empty otherwise. Several files are
 // refused rather than guessed at: the window holds one design, and which of them is "first"

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "render/page_printer.h"
+#include "ui/file_commands.h"
 #include "ui/messages.h"
 
 namespace lodrex {
@@ -46,6 +47,8 @@ ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const Spaci
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));  // before the overwrite question, not after it
+    // Where Open and Save start; the name of an opened project's report names its folder itself.
+    dialog.setDirectory(QString::fromStdString(file_dialog_folder(main)));
     dialog.selectFile(suggested_pdf_name(s));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return ReportOutcome::cancelled;
     const QString path = dialog.selectedFiles().constFirst();

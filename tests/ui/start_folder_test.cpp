@@ -1,6 +1,7 @@
 // Where the Open and Save As dialogs start: the open project's folder, else the folder used last
 // (kept in the settings), else the user's Documents folder.
 #include "tests/ui/file_commands_fixture.h"
+#include "ui/print_report.h"
 
 namespace lodrex {
 namespace {
@@ -83,6 +84,28 @@ TEST_F(StartFolder, TheFolderUsedLastIsKeptInTheSettings) {
     trigger("mnuFileItem_1");
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().folder, other);
+}
+
+// The report's PDF of a new project goes where Open and Save would start, not into the folder the
+// program happened to be started in.
+TEST_F(StartFolder, ThePdfExportOfANewProjectStartsThereToo) {
+    const std::string last = path("last");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(last)));
+    store.set_text(kFoldersSection, kLastFolderKey, last);
+    w = started_window();
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (d == nullptr) {
+            ADD_FAILURE() << "no file dialog";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        seen = d->directory().absolutePath();
+        d->reject();
+    });
+    export_report_pdf(w.get(), w->state(), w->spacing_table());
+    EXPECT_EQ(seen.toStdString(), last);
 }
 
 }  // namespace
