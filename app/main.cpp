@@ -1,5 +1,5 @@
-// lodrex: the command line without Qt. The window, the PDF report and the screenshot are
-// handed to lodrex-gui, the Qt program installed with it, with the same arguments.
+// lodrex: the command line without Qt. The window, the PDF report, the drawings and the
+// screenshot are handed to lodrex-gui, the Qt program installed with it, with the same arguments.
 #include <errno.h>
 #include <unistd.h>
 
@@ -37,5 +37,5 @@ int exec_gui(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const auto hand_on = [&](auto&&...) { return exec_gui(argc, argv); };
-    return lodrex::run_command_line(argc, argv, {hand_on, hand_on});
+    return lodrex::run_command_line(argc, argv, {hand_on, hand_on, hand_on});
 }

@@ -20,6 +20,8 @@ constexpr const char* kOverview = R"(Commands:
                                          defaults with the named fields set
   lodrex report FILE... -o OUT.pdf       the two-page calculation report of each
                                          project, all in one PDF
+  lodrex drawings FILE -o DIR            the connection picture and the spacing
+                                         diagram as SVG and PNG files in DIR
   lodrex suggest FILE [--json] [--top N] the bolt arrangements around the design
                                          that pass every check, best first
   lodrex --screenshot OUT.png [FILE]     the window drawn to a PNG, no display needed
@@ -86,6 +88,15 @@ connector is tried. Exit status: 0 at least one arrangement passes, 1 none does
 section dimension is 0.
 )";
 
+constexpr const char* kDrawingsFooter = R"(Writes connection.svg, connection.png, spacing.svg and spacing.png into DIR
+(made when missing; files of these names there are replaced): the pictures the
+window shows after opening FILE, drawn the same way. SVG in points with its texts
+as text; PNG at 288 dpi.
+
+Exit status: 0 written; 2 not written (a file that cannot be used, a design that
+cannot be calculated, a folder that cannot be made or written).
+)";
+
 // The usage of the command that was being parsed, after the complaint.
 std::string failure_text(const CLI::App* app, const CLI::Error& e) {
     return std::string("lodrex: ") + e.what() + "\n\n" + app->help();
@@ -96,6 +107,7 @@ struct Parsed {
     NewOptions make;
     SuggestOptions suggest;
     ReportRequest report;
+    DrawingsRequest drawings;
     WindowRequest window;
 };
 
@@ -142,6 +154,14 @@ int run_command_line(const Args& args, std::ostream& out, std::ostream& err, con
     report->footer("Exit status: 0 written; 2 not written (a file that cannot be used, a design that\n"
                    "cannot be calculated, an output that cannot be written or is one of the inputs).\n");
 
+    CLI::App* drawings = app.add_subcommand("drawings", "the connection picture and the spacing diagram as SVG and PNG");
+    drawings->set_help_flag("-h,--help", "this text");
+    drawings->add_option("FILE", p.drawings.input, "a project file")->required()->type_name("");
+    drawings->add_option("-o,--output", p.drawings.folder, "the folder to write the four files into")
+        ->required()
+        ->type_name("DIR");
+    drawings->footer(kDrawingsFooter);
+
     CLI::App* suggest = app.add_subcommand("suggest", "the bolt arrangements that pass every check, best first");
     suggest->set_help_flag("-h,--help", "this text");
     suggest->add_option("FILE", p.suggest.file, "a project file")->required()->type_name("");
@@ -175,6 +195,13 @@ int run_command_line(const Args& args, std::ostream& out, std::ostream& err, con
             return 2;
         }
         return qt.report(p.report, out, err);
+    }
+    if (drawings->parsed()) {
+        if (!qt.drawings) {
+            err << "lodrex drawings: the drawings are not available in this program\n";
+            return 2;
+        }
+        return qt.drawings(p.drawings, out, err);
     }
     if (screenshot_option->count()) p.window.screenshot = screenshot;
     if (!qt.window) {

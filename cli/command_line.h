@@ -1,7 +1,7 @@
 // The one parser of lodrex's command line: every command, its options and its --help. It is
-// Qt-free; the commands that need Qt (the window, the PDF report, the screenshot) are handed to
-// the caller's functions, so the small `lodrex` can pass them on to the Qt program and
-// `lodrex-gui` can run them itself.
+// Qt-free; the commands that need Qt (the window, the PDF report, the drawings, the screenshot)
+// are handed to the caller's functions, so the small `lodrex` can pass them on to the Qt program
+// and `lodrex-gui` can run them itself.
 #pragma once
 
 #include <functional>
@@ -20,6 +20,12 @@ struct ReportRequest {
     std::string output;
 };
 
+// lodrex drawings FILE -o DIR
+struct DrawingsRequest {
+    std::string input;
+    std::string folder;
+};
+
 // lodrex [FILE] and lodrex --screenshot OUT.png [FILE]
 struct WindowRequest {
     std::string file;                       // empty: no project to open
@@ -29,6 +35,7 @@ struct WindowRequest {
 struct QtCommands {
     std::function<int(const ReportRequest&, std::ostream& out, std::ostream& err)> report;
     std::function<int(const WindowRequest&, std::ostream& out, std::ostream& err)> window;
+    std::function<int(const DrawingsRequest&, std::ostream& out, std::ostream& err)> drawings;
 };
 
 // Parses the arguments after the program name and runs the command they name. --help and

@@ -83,7 +83,7 @@ install(FILES ${staged}/lodrex DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-complet
 add_custom_command(OUTPUT ${staged}/lodrex.1
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
           ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lodrex> -DTEMPLATE=${packaging}/lodrex.1.in
-          -DCOMMANDS=calc,new,report,suggest -DDATE=${LODREX_RELEASE_DATE}
+          -DCOMMANDS=calc,new,report,drawings,suggest -DDATE=${LODREX_RELEASE_DATE}
           -DOUTPUT=${staged}/lodrex.1 -P ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
   DEPENDS lodrex ${packaging}/lodrex.1.in ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
   COMMENT "Writing the manual page lodrex.1"
@@ -131,15 +131,17 @@ end and edge distance, in Norwegian and English, and prints a two-page
 calculation report.
 
 The command line calculates project files (plain text or JSON), writes
-new ones from named fields, prints the report as PDF without a display
-and suggests the bolt arrangements that pass every check.")
+new ones from named fields, prints the report as PDF and the drawings
+as SVG and PNG without a display, and suggests the bolt arrangements
+that pass every check.")
 set(CPACK_PACKAGE_CONTACT "${LODREX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LODREX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LODREX_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+# The SVG writer is found by shlibdeps as well; named here so the drawings never lose it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Every ELF file of the package is stripped and its symbols go to lodrex-dbgsym_*.ddeb beside it

@@ -16,6 +16,8 @@ constexpr CaptionRow kMainWindow[] = {
     {"mnuklasse", "&Classes", "&Klasser"},
     {"mnuprint", "&Print", "&Skriv ut"},
     {"mnuexportpdf", "Expor&t PDF...", "E&ksporter PDF..."},
+    {"mnuprintpreview", "Print pre&view...", "Forh\xC3\xA5nds&visning..."},
+    {"mnuexportdrawings", "Export &drawings...", "Eksporter &tegninger..."},
     {"mnusuggest", "&Suggest...", "F&oresl\xC3\xA5..."},
     {"Cmd_suggest", "Suggest...", "Foresl\xC3\xA5..."},
     {"mnuhelp", "&Help", "&Hjelp"},

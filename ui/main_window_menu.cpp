@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include "ui/about_window.h"
+#include "ui/drawing_export.h"
 #include "ui/class_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/main_window.h"
@@ -36,6 +37,8 @@ void build_main_menu(QMainWindow* window, MainControls& c) {
     c.mnuFileItem[1] = item(c.mnufile, "mnuFileItem_2", "Lagre");
     c.mnuFileItem[2] = item(c.mnufile, "mnuFileItem_3", "Lagre som");
     c.mnuexportpdf = item(c.mnufile, "mnuexportpdf", "PDF...");
+    c.mnuprintpreview = item(c.mnufile, "mnuprintpreview", "Forh\u00e5nds&visning...");
+    c.mnuexportdrawings = item(c.mnufile, "mnuexportdrawings", "Eksporter &tegninger...");
     const char* recent[5] = {"mnurecentfile_0", "mnurecentfile_1", "mnurecentfile_2", "mnurecentfile_3",
                              "mnurecentfile_4"};
     for (int i = 0; i < 5; ++i) {
@@ -88,6 +91,14 @@ void MainWindow::connect_menu() {
     connect(c_.mnucontents, &QAction::triggered, this, [this] { show_help_contents(this); });
     connect(c_.mnuprint, &QAction::triggered, this, [this] { print_report(this, s_, table_); });
     connect(c_.mnuexportpdf, &QAction::triggered, this, [this] { export_report_pdf(this, s_, table_); });
+    connect(c_.mnuprintpreview, &QAction::triggered, this, [this] { preview_report(this, s_, table_); });
+    connect(c_.mnuexportdrawings, &QAction::triggered, this, [this] { export_drawings(this, s_); });
+    // The preview is the printed report and the drawings are the last complete pass's: they are
+    // offered when Print and the PDF export are.
+    connect(c_.mnuprint, &QAction::changed, c_.mnuprintpreview,
+            [this] { c_.mnuprintpreview->setEnabled(c_.mnuprint->isEnabled()); });
+    connect(c_.mnuexportpdf, &QAction::changed, c_.mnuexportdrawings,
+            [this] { c_.mnuexportdrawings->setEnabled(c_.mnuexportpdf->isEnabled()); });
     connect(c_.mnusuggest, &QAction::triggered, this, &MainWindow::suggest);
     connect(c_.mnuabout, &QAction::triggered, this, [this] { show_about(this, s_.language, s_.file_version); });
     connect(c_.mnuexit, &QAction::triggered, this, &QWidget::close);

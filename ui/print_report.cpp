@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "render/page_printer.h"
@@ -39,6 +40,24 @@ ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTab
         return ReportOutcome::failed;
     }
     return ReportOutcome::done;
+}
+
+ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingTable& table) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, main);
+    dialog.setWindowTitle(s.language == "Eng" ? QStringLiteral("Print preview") : QStringLiteral("Forh\u00e5ndsvisning"));
+    const ReportStamp stamp = current_report_stamp();
+    ReportError error;
+    // Called for the preview and again for its Print button; the first failure is kept.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        if (const ReportError e = print_report_pages(*target, s, table, stamp); e && !error) error = e;
+    });
+    const bool printed = dialog.exec() == QDialog::Accepted;
+    if (error) {
+        show_message(main, error.what.toStdString(), MessageIcon::exclamation);
+        return ReportOutcome::failed;
+    }
+    return printed ? ReportOutcome::done : ReportOutcome::cancelled;
 }
 
 ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const SpacingTable& table) {

@@ -1,5 +1,5 @@
-// The report from the main window: on a printer chosen in Qt's print dialog, or as a PDF file
-// chosen in a save dialog. Cancelling either dialog returns to the window with nothing changed;
+// The report from the main window: on a printer chosen in Qt's print dialog, in Qt's print
+// preview, or as a PDF file chosen in a save dialog. Cancelling either dialog returns to the window with nothing changed;
 // failures are told in a message box. The design is only read.
 #pragma once
 
@@ -14,6 +14,10 @@ enum class ReportOutcome { done, cancelled, failed };
 
 // The print dialog without print-to-file and without a selection choice, then both pages.
 ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTable& table);
+
+// Qt's print preview of both pages, drawn as they are printed; its Print button prints them.
+// A page that could not be drawn is told after the preview closes.
+ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingTable& table);
 
 // A save dialog for the PDF file, then both pages written there.
 ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const SpacingTable& table);

@@ -1,30 +1,16 @@
 #include "cli/pdf/report_command.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <deque>
 #include <filesystem>
-#include <memory>
 
 #include "cli/calc_run.h"
 #include "cli/output_file.h"
+#include "cli/pdf/gui_application.h"
 #include "render/page_printer.h"
 #include "files/shown_text.h"
 
 namespace lodrex {
-namespace {
-
-// Fonts and the PDF writer need a GUI application; headless unless a platform is asked for.
-std::unique_ptr<QGuiApplication> ensure_gui_application() {
-    if (QCoreApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "lodrex";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-}  // namespace
 
 int run_report(const ReportRequest& request, std::ostream& out, std::ostream& err) {
     (void)out;

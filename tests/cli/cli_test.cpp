@@ -189,6 +189,8 @@ struct Parsed {
     std::string out, err;
     std::optional<ReportRequest> report;
     std::optional<WindowRequest> window;
+    std::optional<DrawingsRequest> drawings;
+    bool ran() const { return report || window || drawings; }
 };
 
 Parsed parse(const Args& args) {
@@ -200,6 +202,10 @@ Parsed parse(const Args& args) {
     };
     qt.window = [&](const WindowRequest& w, std::ostream&, std::ostream&) {
         p.window = w;
+        return 0;
+    };
+    qt.drawings = [&](const DrawingsRequest& d, std::ostream&, std::ostream&) {
+        p.drawings = d;
         return 0;
     };
     std::ostringstream out, err;
@@ -223,13 +229,15 @@ TEST(CommandLine, EveryCommandHasHelpAndTheVersionNeedsNoWindow) {
         {{"new", "-h"}, "-o,--output FILE"},
         {{"report", "--help"}, "-o,--output OUT.pdf"},
         {{"suggest", "--help"}, "-n,--top N"},
+        {{"--help"}, "lodrex drawings FILE -o DIR"},
+        {{"drawings", "--help"}, "-o,--output DIR"},
     };
     for (const auto& c : cases) {
         const auto p = parse(c.args);
         EXPECT_EQ(p.code, 0) << c.args[0];
         EXPECT_NE(p.out.find(c.usage), std::string::npos) << c.usage << "\n" << p.out;
         EXPECT_TRUE(p.err.empty()) << p.err;
-        EXPECT_FALSE(p.window || p.report);
+        EXPECT_FALSE(p.ran());
     }
     for (const char* flag : {"-V", "--version"}) {
         const auto p = parse({flag});
@@ -260,6 +268,9 @@ TEST(CommandLine, WrongArgumentsPrintTheMessageAndTheUsageAndGiveTwo) {
         {{"suggest", "a", "--top", "0"}, "--top", "Usage: lodrex suggest"},
         {{"suggest", "a", "-n", "many"}, "many", "Usage: lodrex suggest"},
         {{"calc", "a", "--screenshot", "x.png"}, "--screenshot", "Usage: lodrex calc"},
+        {{"drawings", "a.lodrex"}, "--output is required", "Usage: lodrex drawings"},
+        {{"drawings", "-o", "d"}, "FILE is required", "Usage: lodrex drawings"},
+        {{"drawings", "a", "b", "-o", "d"}, "b", "Usage: lodrex drawings"},
     };
     for (const auto& c : cases) {
         const auto p = parse(c.args);
@@ -267,7 +278,7 @@ TEST(CommandLine, WrongArgumentsPrintTheMessageAndTheUsageAndGiveTwo) {
         EXPECT_TRUE(p.out.empty()) << p.out;
         EXPECT_NE(p.err.find(c.message), std::string::npos) << c.message << "\n" << p.err;
         EXPECT_NE(p.err.find(c.usage), std::string::npos) << c.usage << "\n" << p.err;
-        EXPECT_FALSE(p.window || p.report) << c.message;
+        EXPECT_FALSE(p.ran()) << c.message;
     }
 }
 
@@ -279,6 +290,13 @@ TEST(CommandLine, LongAndShortOptionsReachTheSameCommand) {
         EXPECT_EQ(p.report->output, "out.pdf");
     }
     EXPECT_EQ(parse({"report", "--output=o.pdf", "a"}).report->output, "o.pdf");
+    for (const char* o : {"-o", "--output"}) {
+        const auto p = parse({"drawings", o, "pictures", "a.lodrex"});
+        ASSERT_TRUE(p.drawings) << o << p.err;
+        EXPECT_EQ(p.drawings->input, "a.lodrex");
+        EXPECT_EQ(p.drawings->folder, "pictures");
+        EXPECT_FALSE(p.report || p.window);
+    }
     for (const char* s : {"-s", "--screenshot"}) {
         const auto p = parse({s, "w.png", "p.lodrex"});
         ASSERT_TRUE(p.window) << s;

@@ -12,13 +12,13 @@ check() { if ! eval "$1"; then echo "FAIL: $2"; fail=1; fi; }
 
 help="$("$lodrex" --help)"
 check '[ $? = 0 ]' "--help exit"
-for word in "lodrex calc FILE... [--json|--csv]" "lodrex new -o FILE" "lodrex report FILE... -o OUT.pdf" "--version"; do
+for word in "lodrex calc FILE... [--json|--csv]" "lodrex new -o FILE" "lodrex report FILE... -o OUT.pdf" "lodrex drawings FILE -o DIR" "--version"; do
   check 'grep -qF -- "$word" <<<"$help"' "--help lacks $word"
 done
 check '[ "$("$lodrex" --version)" = "lodrex 1.1.0" ]' "--version"
 
 # Every command answers --help; a wrong option gives its usage and 2; nothing needs a display.
-for cmd in calc new report suggest; do
+for cmd in calc new report drawings suggest; do
   out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lodrex" $cmd --help 2>&1)"
   check '[ $? = 0 ] && grep -q "Usage: lodrex $cmd" <<<"$out"' "$cmd --help"
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lodrex" $cmd --no-such-option >"$tmp/out" 2>"$tmp/err"

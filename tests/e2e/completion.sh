@@ -38,7 +38,7 @@ expect() {  # LINE EXPECTED
   fi
 }
 
-expect "lodrex " "calc hall.lodrex new report roof.lodrex suggest"
+expect "lodrex " "calc drawings hall.lodrex new report roof.lodrex suggest"
 expect "lodrex --v" "--version"
 expect "lodrex -" "--help --screenshot --version -V -h -s"
 expect "lodrex ca" "calc"
@@ -62,9 +62,14 @@ expect "lodrex new member_kind=" "lam_bjelke tre_bjelke"
 expect "lodrex new language=E" "Eng"
 expect "lodrex new load_p=" ""
 expect "lodrex new =" ""
+expect "lodrex drawings --" "--help --output"
+expect "lodrex drawings " "hall.lodrex roof.lodrex"
+mkdir pictures
+expect "lodrex drawings hall.lodrex -o " "pictures"
+expect "lodrex drawings -o pictures " "hall.lodrex pictures roof.lodrex"
 
 # Every option offered is one the program takes: its --help names it.
-for command in calc new report suggest; do
+for command in calc new report drawings suggest; do
   help="$("$lodrex" "$command" --help)"
   for option in ${_lodrex_options[$command]}; do
     grep -q -- "$option\b" <<<"$help" || { echo "completion offers $command $option, --help does not name it"; fails=1; }

@@ -30,7 +30,7 @@ fi
 
 # Dependencies are declared (Qt from shlibdeps, fonts by hand).
 depends="$(dpkg-deb -f "$deb" Depends)"
-for want in libqt6widgets6 libqt6printsupport6 fonts-liberation; do
+for want in libqt6widgets6 libqt6printsupport6 libqt6svg6 fonts-liberation; do
   grep -q "$want" <<<"$depends" || { echo "Depends lacks $want: $depends"; exit 1; }
 done
 
@@ -61,7 +61,7 @@ page="$root/usr/share/man/man1/lodrex.1.gz"
 warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"
 [ -z "$warnings" ] || { echo "man lodrex warns: $warnings"; exit 1; }
 text="$(MANWIDTH=100 man -l "$page" 2>/dev/null)"
-for command in calc new report suggest; do
+for command in calc new report drawings suggest; do
   grep -q "^ *lodrex $command\$" <<<"$text" || { echo "man lodrex has no section for $command"; exit 1; }
 done
 for option in --version --screenshot --json --csv --output --top connection_type; do
@@ -81,4 +81,7 @@ desktop-file-validate "$root/usr/share/applications/lodrex.desktop"
 # The report runs in the window program, found from the installed lodrex.
 "$root/usr/bin/lodrex" report "$root/usr/share/lodrex/examples/type1-truss-node.lodrex" -o "$work/r.pdf"
 [ "$(head -c 5 "$work/r.pdf")" = "%PDF-" ]
+# So do the drawings, SVG included.
+"$root/usr/bin/lodrex" drawings "$root/usr/share/lodrex/examples/type1-truss-node.lodrex" -o "$work/drawings"
+grep -q "<svg" "$work/drawings/spacing.svg"
 echo "package ok: $(basename "$deb") $(du -k "$deb" | cut -f1) kB"
