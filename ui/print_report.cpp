@@ -9,6 +9,7 @@
 #include "render/page_printer.h"
 #include "ui/file_commands.h"
 #include "ui/messages.h"
+#include "ui/screen_fit.h"
 
 namespace lodrex {
 namespace {
@@ -52,6 +53,7 @@ ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingT
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
         if (const ReportError e = print_report_pages(*target, s, table, stamp); e && !error) error = e;
     });
+    keep_on_screen(&dialog);
     const bool printed = dialog.exec() == QDialog::Accepted;
     if (error) {
         show_message(main, error.what.toStdString(), MessageIcon::exclamation);
