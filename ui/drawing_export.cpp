@@ -7,17 +7,11 @@
 #include <QStringList>
 
 #include "render/drawing_files.h"
+#include "ui/file_commands.h"
 #include "ui/messages.h"
 
 namespace lodrex {
 namespace {
-
-// The project's folder when it came from a file, else the current one.
-QString start_folder(const DesignState& s) {
-    const QFileInfo project(QString::fromStdString(s.file_title));
-    if (project.isAbsolute() && project.dir().exists()) return project.absolutePath();
-    return QDir::currentPath();
-}
 
 QString write_error(bool eng, const QString& path, const QString& why, const QStringList& written) {
     QString text = (eng ? QStringLiteral("The drawing could not be written to \"%1\": %2")
@@ -33,8 +27,10 @@ QString write_error(bool eng, const QString& path, const QString& why, const QSt
 
 ReportOutcome export_drawings(QWidget* main, const DesignState& s) {
     const bool eng = s.language == "Eng";
+    // Starts where Open and Save start.
     const QString folder = QFileDialog::getExistingDirectory(
-        main, eng ? QStringLiteral("Export drawings") : QStringLiteral("Eksporter tegninger"), start_folder(s));
+        main, eng ? QStringLiteral("Export drawings") : QStringLiteral("Eksporter tegninger"),
+        QString::fromStdString(file_dialog_folder(main)));
     if (folder.isEmpty()) return ReportOutcome::cancelled;
     return export_drawings_to(main, s, folder);
 }

@@ -15,6 +15,7 @@
 #include "main_window_fixture.h"
 #include "render/drawing_files.h"
 #include "ui/drawing_export.h"
+#include "ui/file_commands.h"
 
 namespace lodrex {
 namespace {
@@ -101,8 +102,10 @@ TEST_F(DrawingExport, PreviewShowsTheTwoReportPages) {
 }
 
 TEST_F(DrawingExport, TheMenuWritesTheFourFilesIntoTheChosenFolder) {
+    const QString start = QDir(QString::fromStdString(file_dialog_folder(&w))).absolutePath();
     when_dialog_opens<QFileDialog>([&](QFileDialog* d) {
         EXPECT_TRUE(d->testOption(QFileDialog::ShowDirsOnly));
+        EXPECT_EQ(d->directory().absolutePath(), start);
         d->setDirectory(dir.path());
         QMetaObject::invokeMethod(d, "accept");
     });
