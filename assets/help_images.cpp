@@ -13,7 +13,7 @@
 #include "geometry/drawings.h"
 #include "render/image_export.h"
 #include "surface/picture.h"
-#include "ui/explanation_pictures.h"
+#include "guide/explanation_pictures.h"
 
 namespace {
 

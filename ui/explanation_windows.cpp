@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "render/picture_box.h"
-#include "ui/explanation_drawing.h"
+#include "guide/explanation_drawing.h"
 #include "ui/screen_fit.h"
 
 namespace lodrex {

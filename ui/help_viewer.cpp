@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "ui/chm_file.h"
+#include "guide/chm_file.h"
 #include "ui/messages.h"
 #include "ui/screen_fit.h"
 

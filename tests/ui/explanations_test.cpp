@@ -13,7 +13,7 @@
 #include "ui/language_texts.h"
 #include "surface/recording_surface.h"
 #include "ui/about_window.h"
-#include "ui/explanation_drawing.h"
+#include "guide/explanation_drawing.h"
 #include "ui/explanation_windows.h"
 
 namespace lodrex {

@@ -17,7 +17,7 @@
 #include <memory>
 #include <set>
 
-#include "ui/chm_file.h"
+#include "guide/chm_file.h"
 #include "ui/help_viewer.h"
 #include "ui/messages.h"
 

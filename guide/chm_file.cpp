@@ -1,4 +1,4 @@
-#include "ui/chm_file.h"
+#include "guide/chm_file.h"
 
 #include <chm_lib.h>
 

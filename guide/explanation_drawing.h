@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/explanation_texts.h"
+#include "guide/explanation_texts.h"
 
 namespace lodrex {
 

@@ -1,4 +1,4 @@
-#include "ui/explanation_texts.h"
+#include "guide/explanation_texts.h"
 
 namespace lodrex::explanation {
 namespace {

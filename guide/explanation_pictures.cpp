@@ -1,4 +1,4 @@
-#include "ui/explanation_pictures.h"
+#include "guide/explanation_pictures.h"
 
 #include "detail/formula_layout.h"
 #include "surface/picture.h"

@@ -1,11 +1,11 @@
-#include "ui/explanation_drawing.h"
+#include "guide/explanation_drawing.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "surface/drawing_surface.h"
 #include "surface/picture.h"
-#include "ui/explanation_pictures.h"
+#include "guide/explanation_pictures.h"
 
 namespace lodrex {
 namespace {
