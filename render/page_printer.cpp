@@ -21,8 +21,7 @@ const QMarginsF kPdfMarginsMm(5.0, 3.5, 5.0, 3.5);
 bool english(const DesignState& s) { return s.language == "Eng"; }
 
 void set_up_pdf(QPdfWriter& writer, const DesignState& first) {
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter));
+    writer.setPageLayout(report_pdf_page_layout());
     writer.setTitle(QStringLiteral("Lodrex - ") + QString::fromStdString(first.project_name).trimmed());
     writer.setCreator(QStringLiteral("Lodrex ") + QString::fromLatin1(kProgramVersion));
 }
@@ -40,6 +39,10 @@ private:
 };
 
 }  // namespace
+
+QPageLayout report_pdf_page_layout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPdfMarginsMm, QPageLayout::Millimeter);
+}
 
 PagePrinter::PagePrinter(QPagedPaintDevice& device) : device_(device) {}
 

@@ -3,6 +3,7 @@
 // text stays vector text in an embedded font.
 #pragma once
 
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -36,6 +37,9 @@ private:
     QPainter painter_;
     std::unique_ptr<PainterSurface> surface_;
 };
+
+// The page of the report's PDF: A4 portrait with margins that make one page unit a millimetre.
+QPageLayout report_pdf_page_layout();
 
 // Today's date in the system's short format and the time as hh:mm:ss.
 ReportStamp current_report_stamp();

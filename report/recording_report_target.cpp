@@ -2,10 +2,12 @@
 
 namespace lodrex {
 
-RecordingReportTarget::RecordingReportTarget() : surface_(72.0 / 25.4) {}
+RecordingReportTarget::RecordingReportTarget() : surface_(std::make_unique<RecordingSurface>(72.0 / 25.4)) {}
+
+RecordingReportTarget::RecordingReportTarget(std::unique_ptr<RecordingSurface> surface) : surface_(std::move(surface)) {}
 
 bool RecordingReportTarget::new_page() {
-    page_starts_.push_back(surface_.ops().size());
+    page_starts_.push_back(surface_->ops().size());
     return true;
 }
 
@@ -15,7 +17,7 @@ bool RecordingReportTarget::end_document() {
 }
 
 std::vector<DrawOp> RecordingReportTarget::page(std::size_t n) const {
-    const auto& ops = surface_.ops();
+    const auto& ops = surface_->ops();
     if (n >= page_starts_.size()) return {};
     const std::size_t end = n + 1 < page_starts_.size() ? page_starts_[n + 1] : ops.size();
     return {ops.begin() + static_cast<std::ptrdiff_t>(page_starts_[n]), ops.begin() + static_cast<std::ptrdiff_t>(end)};
@@ -29,7 +31,7 @@ std::vector<DrawOp> RecordingReportTarget::texts(std::size_t n) const {
 }
 
 const DrawOp* RecordingReportTarget::find_text(std::size_t n, std::string_view text) const {
-    const auto& ops = surface_.ops();
+    const auto& ops = surface_->ops();
     if (n >= page_starts_.size()) return nullptr;
     const std::size_t end = n + 1 < page_starts_.size() ? page_starts_[n + 1] : ops.size();
     for (std::size_t i = page_starts_[n]; i < end; ++i)

@@ -83,19 +83,27 @@ void title_block(DrawingSurface& s, const DesignState& d, const ReportStamp& sta
     text_at(s, x + 1, y - 8.7, tr(d, "Bolteprogram  based upon Eurocode 5", "Bolteprogram basert på Eurocode 5"));
     text_at(s, x + 1, y - 11.8, kMakerNotice);
 
-    // Long texts continue on a second line of their cell; a blank remainder prints nothing.
-    auto two_lines = [&](double tx, double y1, double y2, const std::string& text, std::size_t first) {
+    // Long texts continue on a second line of their cell; a blank remainder prints nothing. A
+    // line takes no more characters than its cell is wide for (wide capitals), the second line
+    // then starting where the first stopped.
+    auto fitting = [&](const std::string& text, std::size_t n, double room) {
+        while (n > 0 && s.text_width(utf8_left(text, n)) > room) --n;
+        return n;
+    };
+    auto two_lines = [&](double tx, double y1, double y2, const std::string& text, std::size_t first, double room) {
+        first = fitting(text, first, room);
         text_at(s, tx, y1, utf8_left(text, first));
-        const std::string rest = utf8_mid(text, first, 60);
+        std::string rest = utf8_mid(text, first, 60);
+        rest = utf8_left(rest, fitting(rest, utf8_length(rest), room));
         if (rest.find_first_not_of(' ') != std::string::npos) text_at(s, tx, y2, rest);
     };
     text_at(s, x + 63, y - 0.8, tr(d, "Project:", "Prosjekt:"));
-    two_lines(x + 75, y - 0.8, y - 4, d.project_name, 37);
+    two_lines(x + 75, y - 0.8, y - 4, d.project_name, 37, 82);
     text_at(s, x + 159, y - 0.7, tr(d, "Page:", "Side:"));
     text_at(s, x + 159, y - 4, " " + std::to_string(page));
     text_at(s, x + 162, y - 4, "/ " + std::to_string(kReportPages));
     text_at(s, x + 63, y - 8.7, tr(d, "Identification:", "Identifikation:"));
-    two_lines(x + 81, y - 8.7, y - 12, d.identification, 44);
+    two_lines(x + 81, y - 8.7, y - 12, d.identification, 44, 65);
     text_at(s, x + 1, y - 15.7, "File:");
     text_at(s, x + 8, y - 15.7, fit_path(s, d.file_title, 161));
 
@@ -158,7 +166,8 @@ bool draw_report(ReportTarget& target, const DesignState& d, const SpacingTable&
     if (!target.new_page()) return false;
     title_block(s, d, stamp, 15, 290, 2);
     section_heading(s, d, Heading::bolt_spacing, 15, 265, 9);
-    spacing_diagram_box(s, d, 10, 255, 65, 67.6);
+    // Both diagrams start at the frame, as the rest of the page does.
+    spacing_diagram_box(s, d, 15, 255, 65, 67.6);
     spacing_rows(s, d, table, SpacingKind::bolt, 15, 262);
     if (d.with_connectors) {
         section_heading(s, d, Heading::connector_spacing, 15, 185, 9);

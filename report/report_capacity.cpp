@@ -48,7 +48,9 @@ const AngleRow* angle_row(const DesignState& d) {
 
 // One embedment row: member, its angle and fhk = fh0k / (k90 sin^2 alpha + cos^2 alpha). The
 // angle and the fraction start 15 units after the member name, or `shift` further on where a
-// name is longer than that.
+// name is longer than that. The denominator is set piece by piece with the widths of its texts,
+// each square a small raised 2 right after its "sin" or "cos"; the bar reaches over all of it and
+// the value follows the bar.
 void embedment_row(DrawingSurface& s, double x, double yr, double shift, const std::string& label, float angle,
                    const char* fhk_name, float fhk) {
     text_at(s, x, yr, label);
@@ -57,21 +59,54 @@ void embedment_row(DrawingSurface& s, double x, double yr, double shift, const s
     text_at(s, x + 27, yr, format_number(angle, "0.0"));
     const double X = x + 37;
     text_at(s, X - 3, yr, fhk_name);
-    text_at(s, X + 24, yr + 2, "fh0k");
-    text_at(s, X + 6, yr + 1.5, "_____________________ ");
-    text_at(s, X + 7, yr - 4, "k90 x sin");
-    text_at(s, X + 19, yr - 2, "2");
-    text_at(s, X + 20, yr - 4, "alpha");
-    text_at(s, X + 27, yr - 4, " +  cos");
-    text_at(s, X + 35, yr - 2, "2");
-    text_at(s, X + 36, yr - 4, "alpha");
-    text_at(s, X + 42, yr, "=  " + format_number(fhk, "0.00"));
+
+    const double size = s.font.size;
+    const auto piece = [&](double at, const char* text) {
+        text_at(s, at, yr - 4, text);
+        return at + s.text_width(text);
+    };
+    const auto square = [&](double at) {
+        s.font.size = size * 0.7;
+        text_at(s, at, yr - 3.4, "2");
+        const double end = at + s.text_width("2 ");
+        s.font.size = size;
+        return end;
+    };
+    double end = piece(X + 7, "k90 x sin");
+    end = piece(square(end), "alpha");
+    end = piece(end, " +  cos");
+    end = piece(square(end), "alpha");
+
+    const std::string bar = "_____________________ ";
+    const double bar_end = std::max(X + 6 + s.text_width(bar), end + 0.5);
+    std::string long_bar = bar;
+    while (X + 6 + s.text_width(long_bar) < bar_end) long_bar.insert(0, "_");
+    text_at(s, X + 6, yr + 1.5, long_bar);
+    text_at(s, (X + 7 + end - s.text_width("fh0k")) / 2, yr + 2, "fh0k");
+    text_at(s, std::max(X + 42, X + 6 + s.text_width(long_bar) + 1), yr, "=  " + format_number(fhk, "0.00"));
 }
 
 // The right end of a result row: "=" at x+150 and the value in bold at x+153.
 void value_column(DrawingSurface& s, double x, double y, const std::string& value) {
     text_at(s, x + 150, y, "=");
     bold_text_at(s, x + 153, y, value);
+}
+
+// Where the title block's frame ends on the right (its line is half a unit wide).
+constexpr double kFrameInside = 184.5;
+
+// A ratio in the value column with its verdict after it. A verdict that would run past the frame
+// takes the ratio and its "=" left with it, so that it ends at the frame.
+void ratio_with_verdict(DrawingSurface& s, const DesignState& d, double x, double y, const std::string& ratio,
+                        bool ok) {
+    s.font.bold = true;
+    const double ratio_width = s.text_width(ratio);
+    const double verdict_width = s.text_width(ok ? "OK" : tr(d, "NOT OK", "IKKE OK"));
+    s.font.bold = false;
+    const double eq = x + 150 - std::max(0.0, x + 153 + ratio_width + 2 + verdict_width - kFrameInside);
+    text_at(s, eq, y, "=");
+    bold_text_at(s, eq + 3, y, ratio);
+    verdict_at(s, d, eq + 3 + ratio_width + 2, y, ok);
 }
 
 }  // namespace
@@ -154,8 +189,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     text_at(s, x + 75, yn - 6,
             splitting_member_is_doubled(d.shear_code) ? "=  P/2 x sin alpha / F90,Rd =" : "=   P x sin alpha / F90,Rd =");
     text_at(s, x + 113, yn - 6, format_number(d.f_perp, "0.00") + " / " + format_number(d.f90_rd, "0.00"));
-    value_column(s, x, yn - 6, format_number(d.splitting_ratio, "0.00"));
-    verdict_at(s, d, x + 163, yn - 6, splitting_passes(d));
+    ratio_with_verdict(s, d, x, yn - 6, format_number(d.splitting_ratio, "0.00"), splitting_passes(d));
 
     const double yb = yn - 12;
     text_at(s, x, yb, tr(d, "Design capacity of the bolts, Rd_bolt", "Dimensjonerende kapasitet av bolter, Rd_bolt "));
@@ -170,8 +204,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
         text_at(s, x, yb - 6, "Kontroll = P / Rd_b");
         text_at(s, x + 75, yb - 6, "=");
         text_at(s, x + 79, yb - 6, p + " / " + format_number(d.rd_bolts, "0.00"));
-        value_column(s, x, yb - 6, format_number(d.utilisation, "0.00"));
-        verdict_at(s, d, x + 163, yb - 6, utilisation_passes(d));
+        ratio_with_verdict(s, d, x, yb - 6, format_number(d.utilisation, "0.00"), utilisation_passes(d));
     }
     if (d.with_connectors) {
         const double yc = yn - 18;
@@ -187,11 +220,11 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
 
         text_at(s, x, yc - 6, tr(d, "Kontroll = P / ( Rd_bolt + Rd_con.)", "Kontroll = P / ( Rd_bolt + Rd_for. )"));
         text_at(s, x + 75, yc - 6, "=");
-        text_at(s, x + 79, yc - 8,
+        // The values on the line of their "=" (not two units lower, where they read as the next line).
+        text_at(s, x + 79, yc - 6,
                 p + " / " + " ( " + format_number(d.rd_bolts, "0.00") + " + " + format_number(d.rd_connectors, "0.00") +
                     " ) ");
-        value_column(s, x, yc - 8, format_number(d.utilisation, "0.00"));
-        verdict_at(s, d, x + 163, yc - 8, utilisation_passes(d));
+        ratio_with_verdict(s, d, x, yc - 6, format_number(d.utilisation, "0.00"), utilisation_passes(d));
     }
 }
 

@@ -1,6 +1,7 @@
 // Sections 5.0 and 6.0 of page 2: beside the spacing diagram, the minimum distances of the layout
 // one item per line, with the sum of each member compared with its depth. The bolt and connector
 // sections share every printer and differ only in which column of the spacing table they print.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ constexpr ItemSequence kSequences[] = {
 };
 
 constexpr const char* kSeparator = "---------------------------------------------------------";  // 57
+
+// Columns of the rows from the section's x. The rows begin five units right of the diagram (x to
+// x+65), so that the verdict after the member's name ends inside the frame in either language.
+constexpr double kRowX = 70, kEqX = 120, kValueX = 125, kDepthX = 130, kMemberX = 137, kVerdictX = 152;
 
 // The words are blank separated; trailing blanks of the layout code are not written in the table.
 bool lists_code(std::string_view codes, std::string_view code) {
@@ -117,23 +122,26 @@ void spacing_rows(DrawingSurface& s, const DesignState& d, const SpacingTable& t
         const double yk = y - 4.0 * ++k;
 
         if (item == "-") {
-            text_at(s, x + 80, yk, kSeparator);
+            text_at(s, x + kRowX, yk, kSeparator);
         } else if (item == "S1" || item == "S2") {
             const int member = item == "S1" ? 1 : 2;
             const SpacingSum& sum = member == 1 ? t.sum_1 : t.sum_2;
             const float value = bolt ? sum.bolt_sum : sum.connector_sum;
-            text_at(s, x + 80, yk, sum.label);
-            text_at(s, x + 130, yk, "=");
-            text_at(s, x + 135, yk, format_number(value, "00"));
-            text_at(s, x + 140, yk, depth_check(value, member == 1 ? d.h1 : d.h2));
-            text_at(s, x + 147, yk - 1, member_word(d, member));
+            text_at(s, x + kRowX, yk, sum.label);
+            text_at(s, x + kEqX, yk, "=");
+            text_at(s, x + kValueX, yk, format_number(value, "00"));
+            text_at(s, x + kDepthX, yk, depth_check(value, member == 1 ? d.h1 : d.h2));
+            const char* word = member_word(d, member);
+            text_at(s, x + kMemberX, yk - 1, word);
             const float depth = member == 1 ? d.h1 : d.h2;
-            verdict_at(s, d, x + 166, yk, std::isfinite(value) && std::isfinite(depth) && value <= depth);
+            verdict_at(s, d, std::max(x + kVerdictX, x + kMemberX + s.text_width(word) + 1.5), yk,
+                       std::isfinite(value) && std::isfinite(depth) && value <= depth);
             after_sum_2 = after_sum_2 || member == 2;
         } else if (const SpacingRow* row = t.row(item)) {
-            text_at(s, x + 80, yk, row_text(*layout, *row, item, after_sum_2, bolt ? row->bolt_text : row->connector_text));
-            text_at(s, x + 130, yk, "=");
-            text_at(s, x + 135, yk, format_number(bolt ? row->bolt_min : row->connector_min, "00"));
+            text_at(s, x + kRowX, yk,
+                    row_text(*layout, *row, item, after_sum_2, bolt ? row->bolt_text : row->connector_text));
+            text_at(s, x + kEqX, yk, "=");
+            text_at(s, x + kValueX, yk, format_number(bolt ? row->bolt_min : row->connector_min, "00"));
         }
     }
 }

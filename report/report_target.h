@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,10 @@ class RecordingReportTarget : public ReportTarget {
 public:
     // One page unit is about a millimetre, so a point is 25.4 / 72 of a unit.
     RecordingReportTarget();
+    // Pages recorded on the given surface, e.g. one that measures texts as the printer does.
+    explicit RecordingReportTarget(std::unique_ptr<RecordingSurface> surface);
 
-    DrawingSurface& surface() override { return surface_; }
+    DrawingSurface& surface() override { return *surface_; }
     bool new_page() override;
     bool end_document() override;
 
@@ -43,7 +46,7 @@ public:
     const DrawOp* find_text(std::size_t n, std::string_view text) const;
 
 private:
-    RecordingSurface surface_;
+    std::unique_ptr<RecordingSurface> surface_;
     std::vector<std::size_t> page_starts_{0};
     bool ended_ = false;
 };

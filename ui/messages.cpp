@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 #include <utility>
 
 namespace lodrex {
@@ -12,19 +13,23 @@ MessageSink& sink() {
 }
 }  // namespace
 
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const Message& m) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(QString::fromStdString(m.title));
+    box->setText(QString::fromStdString(m.text));
+    box->setIcon(m.icon == MessageIcon::exclamation   ? QMessageBox::Warning
+                 : m.icon == MessageIcon::information ? QMessageBox::Information
+                                                      : QMessageBox::NoIcon);
+    box->setStandardButtons(QMessageBox::Ok);
+    return box;
+}
+
 void show_message(QWidget* parent, const std::string& text, MessageIcon icon, const std::string& title) {
     if (sink()) {
         sink()({text, title, icon});
         return;
     }
-    QMessageBox box(parent);
-    box.setWindowTitle(QString::fromStdString(title));
-    box.setText(QString::fromStdString(text));
-    box.setIcon(icon == MessageIcon::exclamation   ? QMessageBox::Warning
-                : icon == MessageIcon::information ? QMessageBox::Information
-                                                   : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    make_message_box(parent, {text, title, icon})->exec();
 }
 
 MessageSink set_message_sink(MessageSink s) { return std::exchange(sink(), std::move(s)); }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/language_texts.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace lodrex {
@@ -24,6 +26,9 @@ struct Message {
 void show_message(QWidget* parent, const std::string& text, MessageIcon icon,
                   const std::string& title = kProgramTitle);
 
+// The box show_message shows, built but not shown.
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const Message& message);
+
 // Test seam: while a sink is set, messages go to it instead of a box. Returns the previous sink;
 // pass an empty function to show boxes again.
 using MessageSink = std::function<void(const Message&)>;
@@ -38,6 +43,9 @@ struct Question {
     std::vector<std::string> answers;
 };
 int ask_question(QWidget* parent, const Question& question);
+
+// The box show_message shows, built but not shown.
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const Message& message);
 
 // Test seam: while set, questions go to it and its answer is taken. Returns the previous one.
 using QuestionSink = std::function<int(const Question&)>;

@@ -185,15 +185,16 @@ TEST(Report, SingleShearWithoutConnectorsFillsTwoPages) {
     // The label after a bold value is normal weight again.
     EXPECT_FALSE(p.target.find_text(0, "Number of effektive bolts ")->font.bold);
 
-    // Page 2: section 5.0 only, the rows of layout 1.2.b from 258 down.
+    // Page 2: section 5.0 only, the rows of layout 1.2.b from 258 down, five units right of the
+    // diagram (15 to 80).
     EXPECT_TEXT_AT(p, 1, "5.0 Location of bolts ", 15, 265);
     EXPECT_EQ(p.target.find_text(1, "6.0 Location of bolts "), nullptr);
-    EXPECT_TEXT_AT(p, 1, "a1   =  3 x d", 95, 258);
-    EXPECT_TEXT_AT(p, 1, "a1+a2", 95, 250);
-    EXPECT_TEXT_AT(p, 1, "96", 150, 250);
-    EXPECT_TEXT_AT(p, 1, "top chord", 162, 249);
-    EXPECT_TEXT_AT(p, 1, "b4   =  7 x d", 95, 206);  // line 14, the last
-    EXPECT_TEXT_AT(p, 1, "bot. chord", 162, 213);
+    EXPECT_TEXT_AT(p, 1, "a1   =  3 x d", 85, 258);
+    EXPECT_TEXT_AT(p, 1, "a1+a2", 85, 250);
+    EXPECT_TEXT_AT(p, 1, "96", 140, 250);
+    EXPECT_TEXT_AT(p, 1, "top chord", 152, 249);
+    EXPECT_TEXT_AT(p, 1, "b4   =  7 x d", 85, 206);  // line 14, the last
+    EXPECT_TEXT_AT(p, 1, "bot. chord", 152, 213);
     for (const auto& op : p.target.texts(1)) EXPECT_GT(op.points[0].y, 200) << op.text;
 }
 
@@ -233,17 +234,17 @@ TEST(Report, DoubleShearWithConnectorsAddsSectionSix) {
     EXPECT_TEXT_AT(p, 0, "Rk x kmod x antall effektive bolter x 2 /gm", 96, 45);
     EXPECT_TEXT_AT(p, 0, "Dimensjonerende kapasitet av tannete forbindere, Rd_for.", 16, 39);
     EXPECT_TEXT_AT(p, 0, "Kontroll = P / ( Rd_bolt + Rd_for. )", 16, 33);
-    EXPECT_TEXT_AT(p, 0, "12.50 /  ( 18.75 + 30.50 ) ", 95, 31);
-    EXPECT_TEXT_AT(p, 0, "0.20", 169, 31);
+    EXPECT_TEXT_AT(p, 0, "12.50 /  ( 18.75 + 30.50 ) ", 95, 33);  // on the line of its "="
+    EXPECT_TEXT_AT(p, 0, "0.20", 169, 33);
     EXPECT_EQ(p.target.find_text(0, "Kontroll = P / Rd_b"), nullptr);
 
     EXPECT_TEXT_AT(p, 1, "5.0 Min. avstand mellom bolter,   d = 16   mm", 15, 265);
     EXPECT_TEXT_AT(p, 1, "6.0 Min. avstand mellom bulldog, D = 62   mm", 15, 185);
     // Layout 2.6.: label style, bolt rows from 258, connector rows from 171.
-    EXPECT_TEXT_AT(p, 1, "a1   =  4 x d", 95, 258);
-    EXPECT_TEXT_AT(p, 1, "a1   =  D x 1.2", 95, 171);
-    EXPECT_TEXT_AT(p, 1, "bjelk", 162, 262 - 4 * 5 - 1);
-    EXPECT_TEXT_AT(p, 1, "søyle", 162, 262 - 4 * 12 - 1);
+    EXPECT_TEXT_AT(p, 1, "a1   =  4 x d", 85, 258);
+    EXPECT_TEXT_AT(p, 1, "a1   =  D x 1.2", 85, 171);
+    EXPECT_TEXT_AT(p, 1, "bjelk", 152, 262 - 4 * 5 - 1);
+    EXPECT_TEXT_AT(p, 1, "søyle", 152, 262 - 4 * 12 - 1);
 }
 
 // A member name longer than its 15 units pushes the angle and the fraction of both embedment
@@ -260,7 +261,7 @@ TEST(Report, LongMemberNamesMoveTheEmbedmentFractions) {
     for (const auto& op : ops) {
         if (op.kind != DrawOp::Kind::text) continue;
         if (op.text == " alpha =") angle_labels.push_back(&op);
-        if (op.text == "_____________________ ") fractions.push_back(&op);
+        if (op.text.starts_with("_____________________")) fractions.push_back(&op);
     }
     ASSERT_EQ(angle_labels.size(), 2u);
     ASSERT_EQ(fractions.size(), 2u);
@@ -334,7 +335,7 @@ TEST(Report, SpacingSumsAreComparedWithTheDepthLikeTheWindow) {
         // Sum of member 1 is item 5 of layout 2.6.: 262 - 20 for bolts, 175 - 20 for connectors.
         std::string bolt_mark, connector_mark;
         for (const auto& op : p.target.texts(1)) {
-            if (op.points[0].x != 155) continue;
+            if (op.points[0].x != 145) continue;
             if (op.points[0].y == 242) bolt_mark = op.text;
             if (op.points[0].y == 155) connector_mark = op.text;
         }
@@ -354,13 +355,13 @@ TEST(Report, LongestLayoutUsesFixedRowNamesAndEndsOnLineNineteen) {
     fill_row(t, "a6", "4 x d", 64, "D x 1.2", 74.4f);
     Printed p;
     print(p, s, t);
-    EXPECT_TEXT_AT(p, 1, "a1   = 4 x d", 95, 258);
-    EXPECT_TEXT_AT(p, 1, "b3   = 4 x d", 95, 262 - 4 * 13);  // before the sum of member 2
-    EXPECT_TEXT_AT(p, 1, "b4  = 4 x d", 95, 262 - 4 * 16);   // after it
-    EXPECT_TEXT_AT(p, 1, "b6  = 4 x d", 95, 186);
-    EXPECT_TEXT_AT(p, 1, "b6  = D x 1.2", 95, 99);
-    EXPECT_TEXT_AT(p, 1, "top chord", 162, 262 - 20 - 1);
-    EXPECT_TEXT_AT(p, 1, "bot. chord", 162, 262 - 4 * 14 - 1);
+    EXPECT_TEXT_AT(p, 1, "a1   = 4 x d", 85, 258);
+    EXPECT_TEXT_AT(p, 1, "b3   = 4 x d", 85, 262 - 4 * 13);  // before the sum of member 2
+    EXPECT_TEXT_AT(p, 1, "b4  = 4 x d", 85, 262 - 4 * 16);   // after it
+    EXPECT_TEXT_AT(p, 1, "b6  = 4 x d", 85, 186);
+    EXPECT_TEXT_AT(p, 1, "b6  = D x 1.2", 85, 99);
+    EXPECT_TEXT_AT(p, 1, "top chord", 152, 262 - 20 - 1);
+    EXPECT_TEXT_AT(p, 1, "bot. chord", 152, 262 - 4 * 14 - 1);
 }
 
 TEST(Report, NonFiniteValuesPrintEmpty) {

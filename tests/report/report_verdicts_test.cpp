@@ -104,9 +104,9 @@ TEST_P(ReportVerdicts, EveryCheckLineEndsWithItsVerdict) {
             EXPECT_TRUE(op->font.bold);
         };
         // Page 1, single shear: the splitting line at 30, the check P / Rd at 18 without
-        // connectors, at 10 with; the overall line beside the load at 188.
+        // connectors, at 12 with; the overall line beside the load at 188.
         expect(verdict_on(v.page1, 30), c.splitting_ok, "splitting");
-        expect(verdict_on(v.page1, s.with_connectors ? 10 : 18), c.utilisation_ok, "utilisation");
+        expect(verdict_on(v.page1, s.with_connectors ? 12 : 18), c.utilisation_ok, "utilisation");
         expect(verdict_on(v.page1, 188), c.all_ok, "overall");
         EXPECT_TRUE(printed(v, nor ? "Samlet kontroll: " : "All checks: "));
         EXPECT_EQ(v.page1.size(), 3u);
