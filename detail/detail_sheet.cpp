@@ -18,6 +18,15 @@ namespace {
 constexpr const char* kSheetFont = "MS Sans Serif";
 constexpr double kSheetSize = 8;
 constexpr const char* kGreekFont = "Symbol";
+// The sheet was laid out for a box of about 4.6 x 4.8 points to a unit (the detail window over a
+// main window of its designed size); in a smaller box every font and formula shrinks with it, so
+// that its lines keep clear of each other.
+constexpr double kDesignedPointsX = 4.6, kDesignedPointsY = 4.8;
+
+double sheet_scale(const DrawingSurface& s) {
+    const double y = s.points_per_unit_y();
+    return std::min({1.0, y / kDesignedPointsY, y * s.aspect() / kDesignedPointsX});
+}
 
 // A value in kilonewtons with its unit; nothing at all when there is no value.
 std::string kn(double value) {
@@ -54,7 +63,11 @@ constexpr std::array<ModeLine, 4> kDoubleShear = {{
 class DetailSheet {
 public:
     DetailSheet(DrawingSurface& surface, const DesignState& s)
-        : w_(surface), st_(s), nor_(s.language == "Nor"), doubled_(s.double_shear_1 || s.double_shear_2) {}
+        : w_(surface),
+          st_(s),
+          nor_(s.language == "Nor"),
+          doubled_(s.double_shear_1 || s.double_shear_2),
+          k_(sheet_scale(surface)) {}
 
     void draw() {
         normal();
@@ -71,7 +84,7 @@ private:
     const char* tr(const char* en, const char* no) const { return nor_ ? no : en; }
 
     void normal() {
-        surface().set_font(kSheetFont, kSheetSize);
+        surface().set_font(kSheetFont, kSheetSize * k_);
         surface().fore_colour = kBlack;
     }
     double bold(double x, double offset, const std::string& text) {
@@ -82,8 +95,18 @@ private:
     }
     // One Greek letter in the Greek face, then back to the sheet's face.
     double greek(double x, double offset, const char* letter, double size = kSheetSize) {
-        surface().set_font(kGreekFont, size);
+        surface().set_font(kGreekFont, size * k_);
         const double end = w_.put(x, offset, letter);
+        normal();
+        return end;
+    }
+    // A small index right after what it belongs to, whose text hangs from the line's offset: a
+    // power raised, a subscript lowered, by a part of the letters' size.
+    enum class Index { power, subscript };
+    double index(double x, double offset, Index kind, const char* text) {
+        const double em = kSheetSize * k_ / surface().points_per_unit_y();
+        surface().set_font(kSheetFont, kSheetSize * k_ * 0.75);
+        const double end = w_.overlay(x + 0.1 * em, w_.y(offset) + (kind == Index::power ? 0.15 : -0.4) * em, text);
         normal();
         return end;
     }
@@ -97,9 +120,8 @@ private:
         w_.put(2, 0, tr("Calculation of k90 :", "Beregning av k90 :"));
         // The factors every design value carries, beside the first heading.
         w_.put(55, 0, "kmod = " + format_number(st_.kmod, "0.00") + "     ");
-        const double g = greek(68, 0, "γ");
-        w_.put(std::max(69.0, g), -1, "M");
-        w_.put(71, 0, "= " + format_number(st_.gamma_m, "0.00"));
+        const double m = index(greek(68, 0, "γ"), 0, Index::subscript, "M");
+        w_.put(std::max(71.0, m + SheetWriter::kGap), 0, "= " + format_number(st_.gamma_m, "0.00"));
         w_.L += 1.2;
         w_.put(2, 0, "k90 = 1.35 + 0.015 x d   = ");
         w_.put(22, 0, "1.35 + 0.015 x " + d + "  =");
@@ -123,13 +145,14 @@ private:
         const double label_end = w_.put(25, -0.5, label);
         const double bar_top = w_.y(1);
         w_.L += 1;
+        // k90 x sin²α + cos²α, each piece right after the one before it.
         const double den_left = w_.free_x(32, w_.y(0.5), w_.width("k90 x sin"));
         double den_right = w_.put(32, 0.5, "k90 x sin");
-        den_right = greek(39, 0.5, "α");
-        den_right = w_.put(40.5, 1.5, "2");
-        den_right = w_.put(42, 0.5, "+  cos");
-        den_right = greek(47, 0.5, "α");
-        den_right = w_.put(48, 1.5, "2");
+        den_right = greek(den_right + SheetWriter::kGap * k_, 0.5, "α");
+        den_right = index(den_right, 0.5, Index::power, "2");
+        den_right = w_.put(den_right + SheetWriter::kGap * k_ * 2, 0.5, "+  cos");
+        den_right = greek(den_right + SheetWriter::kGap * k_, 0.5, "α");
+        den_right = index(den_right, 0.5, Index::power, "2");
         // The bar is a row of underscores long enough to cover the denominator.
         const double bar_left = std::max(30.0, label_end + SheetWriter::kGap);
         const double underscore = w_.width("_");
@@ -233,9 +256,9 @@ private:
         // The formula box is centred on the line's text, between the label and the "=".
         const double pt_y = surface().points_per_unit_y();
         const double pt_x = pt_y * surface().aspect();
-        const double height = m.box_height_twips / 20.0 / pt_y;
+        const double height = m.box_height_twips / 20.0 / pt_y * k_;
         const double left = std::max(m.box_left, label_end + SheetWriter::kGap);
-        const double right = std::min(left + m.box_width_twips / 20.0 / pt_x, eq - 1);
+        const double right = std::min(left + m.box_width_twips / 20.0 / pt_x * k_, eq - 1);
         const double centre = w_.y(0) - surface().text_height() / 2;
         draw_formula(surface(), m.id, Rect{left, centre + height / 2, right - left, -height});
     }
@@ -244,11 +267,10 @@ private:
         return st_.nef_applies ? format_number(effective, "0.00") : format_number(st_.bolt_count, "0");
     }
 
-    // "Rk x kmod x nef x [2 ]/" and γ with its subscript m.
-    void capacity_formula(const std::string& formula, double gamma_x) {
-        w_.put(45, 0, formula);
-        const double g = greek(gamma_x, 0, "γ");
-        w_.put(std::max(gamma_x + 1, g), -1, "m");
+    // "Rk x kmod x nef x [2 ]/" and right after it γ with its subscript m.
+    void capacity_formula(const std::string& formula) {
+        const double end = w_.put(45, 0, formula);
+        index(greek(end + SheetWriter::kGap * k_, 0, "γ"), 0, Index::subscript, "m");
     }
 
     void capacities() {
@@ -265,7 +287,7 @@ private:
         w_.L += 1.1;
         w_.put(2, 0, tr("Design capacity of bolts, Rd_bolt", "Dimensjonerende kapasitet av bolter, Rd_bolt"));
         w_.put(42, 0, "=");
-        capacity_formula(doubled_ ? "Rk x kmod x nef_b x 2 /" : "Rk x kmod x nef_b /", doubled_ ? 64 : 61);
+        capacity_formula(doubled_ ? "Rk x kmod x nef_b x 2 /" : "Rk x kmod x nef_b /");
         w_.put(77, 0, "=");
         bold(79, 0, kn(st_.rd_bolts));
 
@@ -308,7 +330,7 @@ private:
         w_.put(42, 0, "=");
         const char* formula = doubled_ ? tr("Rk x kmod x nef_c x 2 /", "Rk x kmod x nef_f x 2 /")
                                        : tr("Rk x kmod x nef_c /", "Rk x kmod x nef_f /");
-        capacity_formula(formula, doubled_ ? 72 : 61);
+        capacity_formula(formula);
         w_.put(77, 0, "=");
         bold(79, 0, kn(st_.rd_connectors));
 
@@ -326,6 +348,7 @@ private:
     const DesignState& st_;
     const bool nor_;
     const bool doubled_;
+    const double k_;  // fonts and formula boxes against their designed size
 };
 
 }  // namespace

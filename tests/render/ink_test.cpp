@@ -117,7 +117,7 @@ TEST(Ink, DetailSheetTextsStayInsideTheSheetAndClearOfEachOther) {
     const InkBox frame{nullptr, 0, 0, 100, 100};
     const struct {
         int width, height;
-    } sizes[] = {{613, 640}, {613, 530}, {940, 800}};
+    } sizes[] = {{613, 640}, {613, 530}, {940, 800}, {613, 470}, {560, 420}};
     for (const auto& size : sizes)
         for (const char* language : {"Nor", "Eng"})
             for (const Design& d : designs()) {

@@ -1,10 +1,11 @@
-// review OUTDIR [--scale F]
+// review OUTDIR [--scale F] [--screen WxH]
 // Writes what a user sees to PNGs in OUTDIR, in Norwegian and in English, for a person to look at
 // before a release: the main window in a few telling states (start-up, free sizes, the longest
 // check table, connectors, a very large load, back to Norwegian after English), the file-is-open
 // message, the help viewer, the detail window (single shear, double shear with connectors) and
 // both pages of the report (also as PDF). --scale sets QT_SCALE_FACTOR for the windows (1.5 shows
-// what a scaled desktop shows); the report pages do not depend on it.
+// what a scaled desktop shows), --screen the size of the screen in device pixels (default
+// 1920x1080); the report pages do not depend on either.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -214,14 +215,21 @@ void reports() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: review OUTDIR [--scale F]\n");
+        std::fprintf(stderr, "usage: review OUTDIR [--scale F] [--screen WxH]\n");
         return 2;
     }
-    if (argc > 3 && std::string(argv[2]) == "--scale") qputenv("QT_SCALE_FACTOR", argv[3]);
+    QByteArray width = "1920", height = "1080";
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--scale") qputenv("QT_SCALE_FACTOR", argv[i + 1]);
+        const QList<QByteArray> size = QByteArray(argv[i + 1]).split('x');
+        if (option == "--screen" && size.size() == 2) width = size[0], height = size[1];
+    }
     // Offscreen, on a screen large enough for the window at its designed size even when scaled.
     QTemporaryFile screens;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
-        screens.write(R"({"screens":[{"name":"review","x":0,"y":0,"width":2400,"height":1600,"logicalDpi":96}]})");
+        screens.write(R"({"screens":[{"name":"review","x":0,"y":0,"width":)" + width + R"(,"height":)" + height +
+                      R"(,"logicalDpi":96}]})");
         screens.flush();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toLocal8Bit());
     }
