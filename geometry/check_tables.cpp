@@ -1,5 +1,6 @@
 #include "geometry/check_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -157,8 +158,13 @@ void print_sum(const Table& t, const DesignState& s, const SpacingSum& sum, bool
 void print_table(const Table& t, const DesignState& s, const SpacingTable& table, const CheckTableLayout& layout) {
     t.surface.font.bold = false;
     t.surface.fore_colour = kBlack;
+    // A separator is drawn at least 0.6 of a line below the row before it: closer, its dashes
+    // run through that row's descenders (layouts 1.6 place two at 0.4).
+    double last_row = -1;
     for (const CheckItem& item : layout.items) {
-        const double y = kLineTop - item.line * layout.step;
+        const double line = item.kind == CheckItem::Kind::separator ? std::max(item.line, last_row + 0.6) : item.line;
+        if (item.kind != CheckItem::Kind::separator) last_row = item.line;
+        const double y = kLineTop - line * layout.step;
         switch (item.kind) {
             case CheckItem::Kind::row:
                 if (const SpacingRow* row = table.row(item.row)) print_row(t, *row, y);

@@ -205,6 +205,11 @@ PictureBox::Kept PictureBox::make_image(const QTransform& to_device, const QRect
                 scratch.copy(QRect(pixels.left(), 0, pixels.width(), pixels.height()))};
 }
 
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (const auto redraw = redraw_on_resize) redraw();  // a copy: it may replace itself
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QTransform device = painter.deviceTransform();

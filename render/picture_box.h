@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <QTransform>
 #include <QWidget>
 
@@ -34,11 +35,17 @@ public:
 
     QColor background = Qt::white;
 
+    // Run whenever the box changes size, so that a drawing fitted to the box (a picture keeping
+    // its proportions, a table choosing its font) is fitted again instead of stretched. It may
+    // set itself anew.
+    std::function<void()> redraw_on_resize;
+
     // How many drawings each box keeps images of (the one on screen included; at least 1).
     static void set_kept_drawings(int count);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void on_scale_changed() override { note_change(); }
     void draw_text(double x, double y, std::string_view text) override;
 

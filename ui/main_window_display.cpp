@@ -116,6 +116,9 @@ std::string verdict_line(const Verdict& v, const DesignState& s) {
 // Replaces a box's drawing by a picture, kept at its own proportions and centred. Without a
 // picture a quiet grey frame with a caption stands in.
 void show_picture_in(PictureBox& box, const std::shared_ptr<const Picture>& picture, const std::string& caption) {
+    // Fitted to the box's proportions, so fitted again when they change (captions of another
+    // language give the frames other widths after the drawing was made).
+    box.redraw_on_resize = [&box, picture, caption] { show_picture_in(box, picture, caption); };
     box.clear();
     box.set_scale(0, 100, 100, 0);
     if (!picture) {
@@ -321,9 +324,17 @@ void MainWindow::show_drawings() {
 void MainWindow::show_check_tables() {
     PictureBox& bolt = *c_.Pic_av_bolter_dif;
     PictureBox& connector = *c_.Pic_av_bulldog_dif;
+    // The font is chosen for the boxes' size: another size chooses again. Tables emptied by a
+    // pass that stopped early stay empty.
+    for (PictureBox* box : {&bolt, &connector})
+        box->redraw_on_resize = [this] {
+            if (results_complete_) show_check_tables();
+        };
     double size = 9.0;
     bolt.set_font("arial", size);
-    while (size > 5.0 && bolt.text_height() > 6.0) bolt.set_font("arial", size -= 0.5);
+    // A line of text a little taller than the 5 units between rows still keeps its ink (brackets,
+    // descenders) clear of the next row.
+    while (size > 5.0 && bolt.text_height() > 5.6) bolt.set_font("arial", size -= 0.5);
     for (;; size -= 0.5) {
         for (PictureBox* box : {&bolt, &connector}) {
             box->clear();

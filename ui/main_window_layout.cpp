@@ -127,6 +127,7 @@ QGroupBox* free_member(QWidget* parent, const char* name, const char* title, con
     th = number_box(f, names[3], "0000.00");
     h->addWidget(lb);
     h->addWidget(tb);
+    h->addSpacing(6);  // "h=" belongs to the box after it, not to the b box before it
     h->addWidget(lh);
     h->addWidget(th);
     return f;

@@ -26,6 +26,7 @@
 
 #include "calc/recalculate.h"
 #include "model/design_state.h"
+#include "model/tables.h"
 #include "render/page_printer.h"
 #include "render/painter_surface.h"
 #include "report/report.h"
@@ -74,6 +75,12 @@ const Case kWindowCases[] = {
      [](DesignState& s) {
          s.bolt_count_index = 4;
          s.with_connectors = true, s.bolts_only = false, s.connector_index = 2;
+     }},
+    {"glulam_free_sizes",
+     [](DesignState& s) {
+         s.member_kind = kGlulam;
+         s.glulam_dim_index_1 = 20, s.glulam_dim_index_2 = 20;
+         s.standard_dims = false, s.b1 = 1000, s.h1 = 2500, s.b2 = 1000, s.h2 = 2500;
      }},
     {"large_load", [](DesignState& s) { s.load_p = 100000; }},
     {"type2_double_connectors", [](DesignState& s) {
