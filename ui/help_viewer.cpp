@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -19,6 +21,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "guide/chm_file.h"
@@ -87,6 +90,7 @@ void add_topics(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<Ch
     for (const ChmTopic& t : topics) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
         item->setText(0, qs(t.name));
+        item->setToolTip(0, qs(t.name));
         item->setData(0, kLocalRole, qs(t.local));
         add_topics(item, tree, t.children);
     }
@@ -118,6 +122,11 @@ public:
         contents_ = new QTreeWidget;
         contents_->setObjectName("help_contents");
         contents_->setHeaderHidden(true);
+        // Entries are shown whole: the column is as wide as the longest one and the tree
+        // scrolls sideways where the pane is narrower.
+        contents_->header()->setStretchLastSection(false);
+        contents_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        contents_->setTextElideMode(Qt::ElideNone);
         add_topics(nullptr, contents_, chm_->contents());
         contents_->expandToDepth(0);
         auto* contents_tab = new QWidget;
@@ -142,7 +151,13 @@ public:
         split->addWidget(tabs_);
         split->addWidget(page_);
         split->setStretchFactor(1, 3);
-        split->setSizes({260, 740});
+        // The contents pane as wide as its longest entry needs, up to half the window; a longer
+        // entry scrolls sideways and shows whole in its tool tip.
+        contents_->resizeColumnToContents(0);
+        const int entries = contents_->columnWidth(0) + contents_->verticalScrollBar()->sizeHint().width() +
+                            4 * contents_->frameWidth() + 24;
+        const int pane = std::clamp(entries, 260, 500);
+        split->setSizes({pane, 1000 - pane});
         setCentralWidget(split);
 
         auto* bar = addToolBar(QStringLiteral("Navigation"));

@@ -1,6 +1,9 @@
 #include "ui/messages.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <memory>
 #include <utility>
@@ -21,6 +24,15 @@ std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const Message& m)
                  : m.icon == MessageIcon::information ? QMessageBox::Information
                                                       : QMessageBox::NoIcon);
     box->setStandardButtons(QMessageBox::Ok);
+    // A short message makes a narrow box, whose title bar would cut the title: the box is made
+    // wide enough for the title in a bold, larger face and the window manager's buttons and icon.
+    QFont title_font = box->font();
+    title_font.setBold(true);
+    title_font.setPointSizeF(title_font.pointSizeF() * 1.25);
+    const int title_width = QFontMetrics(title_font).horizontalAdvance(box->windowTitle()) + 160;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(title_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     return box;
 }
 
