@@ -226,6 +226,21 @@ TEST_F(HelpViewerTest, OpensOnTheTableOfContentsAndTheFirstPage) {
     EXPECT_GT(viewer->findChild<QListWidget*>("help_index")->count(), 50);
 }
 
+// Every contents entry shows whole in the pane as the viewer opens: none is cut short with "...".
+TEST_F(HelpViewerTest, ContentsEntriesShowWhole) {
+    auto* tree = viewer->findChild<QTreeWidget*>("help_contents");
+    ASSERT_NE(tree, nullptr);
+    viewer->show();
+    QCoreApplication::processEvents();
+    const int visible_right = tree->viewport()->width();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QRect r = tree->visualItemRect(*it);
+        const int text = tree->fontMetrics().horizontalAdvance((*it)->text(0));
+        EXPECT_GE(r.width(), text) << (*it)->text(0).toStdString();
+        EXPECT_LE(r.left() + text, visible_right) << (*it)->text(0).toStdString();
+    }
+}
+
 TEST_F(HelpViewerTest, LinksAndPicturesResolveAgainstThePageOnShow) {
     page->setSource(QUrl("chm:/en/start.html"));
     EXPECT_TRUE(page->toPlainText().contains("Lodrex user guide"));
