@@ -120,14 +120,14 @@ void build_material(QWidget* in, QVBoxLayout* v, MainControls& c) {
 QGroupBox* free_member(QWidget* parent, const char* name, const char* title, const char* b_text, QLabel*& lb,
                        QLineEdit*& tb, QLabel*& lh, QLineEdit*& th, const char* names[4]) {
     QGroupBox* f = frame(parent, name, title);
-    auto* h = tight(new QHBoxLayout(f), 4, 1, 4, 3, 2);
+    auto* h = tight(new QHBoxLayout(f), 3, 1, 3, 3, 2);
     lb = label(f, names[0], b_text);
     tb = number_box(f, names[1], "0000.00");
     lh = label(f, names[2], "h=");
     th = number_box(f, names[3], "0000.00");
     h->addWidget(lb);
     h->addWidget(tb);
-    h->addSpacing(6);  // "h=" belongs to the box after it, not to the b box before it
+    h->addSpacing(5);  // "h=" belongs to the box after it, not to the b box before it
     h->addWidget(lh);
     h->addWidget(th);
     return f;
