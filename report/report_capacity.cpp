@@ -128,8 +128,10 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     text_at(s, x + 95, y - 15, format_number(d.fh0k, "0.00"));
 
     if (const AngleRow* a = angle_row(d)) {
-        text_at(s, x, y - 20, tr(d, a->eng, a->nor));
-        text_at(s, x + a->value_dx, y - 20, format_number(d.alpha, "0.0"));
+        const std::string label = tr(d, a->eng, a->nor);
+        text_at(s, x, y - 20, label);
+        // At its column, or a blank's width after a label that reaches it.
+        text_at(s, std::max(x + a->value_dx, x + s.text_width(label + " ")), y - 20, format_number(d.alpha, "0.0"));
     }
 
     // Both rows move together, so their fractions stay one above the other.

@@ -180,7 +180,13 @@ TEST(Report, SingleShearWithoutConnectorsFillsTwoPages) {
     EXPECT_TEXT_AT(p, 0, "1.35 + 0.015 x 16  =", 51, 167);
     EXPECT_TEXT_AT(p, 0, " 0.082 x  ( 1 - 0.01  x 16) x 320 = ", 64, 162);
     EXPECT_TEXT_AT(p, 0, "Angle between top- and bottom chord, alpha =", 16, 157);
-    EXPECT_TEXT_AT(p, 0, "30.0", 76, 157);
+    {
+        // The angle at its column (76), or a blank after a label that reaches it.
+        DrawingSurface& surface = p.target.surface();
+        surface.font = p.target.find_text(0, "30.0")->font;
+        const double after_label = 16 + surface.text_width("Angle between top- and bottom chord, alpha = ");
+        EXPECT_TEXT_AT(p, 0, "30.0", std::max(76.0, after_label), 157);
+    }
     EXPECT_EQ(p.target.find_text(0, "Design capacity of Connectors, Rd_con."), nullptr);
     // The label after a bold value is normal weight again.
     EXPECT_FALSE(p.target.find_text(0, "Number of effektive bolts ")->font.bold);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -118,6 +119,15 @@ void main_windows() {
             put_design(w, language, c.change);
             save(w.grab().toImage(), QStringLiteral("main_%1_%2.png").arg(language, c.name));
         }
+    // The widest load one can type before the box checks it (a million, refused when left).
+    for (const char* language : {"Nor", "Eng"}) {
+        MainWindow w;
+        w.start();
+        put_design(w, language, [](DesignState&) {});
+        w.findChild<QLineEdit*>("Txt_last")->setText(QStringLiteral("1000000.00"));
+        settle();
+        save(w.grab().toImage(), QStringLiteral("main_%1_load_typed.png").arg(language));
+    }
     // Back to Norwegian after English: the drawings and their notes must look as before.
     MainWindow w;
     w.start();
@@ -240,6 +250,10 @@ int main(int argc, char** argv) {
         screens.flush();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toLocal8Bit());
     }
+    // The offscreen platform says on every window that it has no size hints to pass on.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (!m.contains(QLatin1String("propagateSizeHints"))) std::fprintf(stderr, "%s\n", qPrintable(m));
+    });
     QApplication app(argc, argv);
     lodrex::out_dir = QDir(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(lodrex::out_dir.path())) return 1;
