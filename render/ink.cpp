@@ -91,7 +91,7 @@ bool crosses(const InkBox& box, Point a, Point b, double slack) {
 }
 
 std::vector<std::string> ink_faults(const std::vector<DrawOp>& ops, const QPaintDevice& device, double unit_x,
-                                    double unit_y, const InkBox& frame, double slack) {
+                                    double unit_y, const InkBox& frame, double slack, double line_units) {
     std::vector<InkBox> texts, pictures;
     std::vector<const DrawOp*> lines;
     for (const DrawOp& op : ops) {
@@ -108,9 +108,11 @@ std::vector<std::string> ink_faults(const std::vector<DrawOp>& ops, const QPaint
     for (const InkBox& t : texts) {
         if (t.x0 < frame.x0 - slack || t.x1 > frame.x1 + slack || t.y0 < frame.y0 - slack || t.y1 > frame.y1 + slack)
             faults.push_back(describe(t) + " leaves the frame " + describe(frame));
-        for (const DrawOp* l : lines)
-            if (crosses(t, l->points[0], l->points[1], slack))
-                faults.push_back(describe(t) + " is crossed by a line");
+        for (const DrawOp* l : lines) {
+            const double half = l->line_width * line_units / 2;
+            const InkBox reach{t.op, t.x0 - half, t.y0 - half, t.x1 + half, t.y1 + half};
+            if (crosses(reach, l->points[0], l->points[1], slack)) faults.push_back(describe(t) + " is crossed by a line");
+        }
         for (const InkBox& p : pictures)
             if (overlap(t, p, slack)) faults.push_back(describe(t) + " lies over " + describe(p));
     }

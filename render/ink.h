@@ -55,7 +55,8 @@ bool crosses(const InkBox& box, Point a, Point b, double slack = 0.0);
 // What is wrong with the texts of a drawing, one line per fault, each naming the texts: a text
 // whose ink leaves the frame, two texts whose inks overlap, a line through a text, a text over a
 // picture. Lines and pictures listed in `ops` count; texts inside pictures are the pictures' own.
+// A line is as thick as its width times line_units (user units per unit of line width).
 std::vector<std::string> ink_faults(const std::vector<DrawOp>& ops, const QPaintDevice& device, double unit_x,
-                                    double unit_y, const InkBox& frame, double slack = 0.05);
+                                    double unit_y, const InkBox& frame, double slack = 0.05, double line_units = 0);
 
 }  // namespace lodrex

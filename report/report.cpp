@@ -81,7 +81,10 @@ void title_block(DrawingSurface& s, const DesignState& d, const ReportStamp& sta
     s.set_font("arial", 8);
     text_at(s, x + 1, y - 5.8, std::string(tr(d, "Version  ", "Versjon   ")) + d.file_version);
     text_at(s, x + 1, y - 8.7, tr(d, "Bolteprogram  based upon Eurocode 5", "Bolteprogram basert på Eurocode 5"));
+    // The notice in small print: at 8 points it sits on the line below it.
+    s.font.size = 7;
     text_at(s, x + 1, y - 11.8, kMakerNotice);
+    s.font.size = 8;
 
     // Long texts continue on a second line of their cell; a blank remainder prints nothing. A
     // line takes no more characters than its cell is wide for (wide capitals), the second line
@@ -103,17 +106,22 @@ void title_block(DrawingSurface& s, const DesignState& d, const ReportStamp& sta
     text_at(s, x + 159, y - 4, " " + std::to_string(page));
     text_at(s, x + 162, y - 4, "/ " + std::to_string(kReportPages));
     text_at(s, x + 63, y - 8.7, tr(d, "Identification:", "Identifikation:"));
-    two_lines(x + 81, y - 8.7, y - 12, d.identification, 44, 65);
+    // Its second line a little higher, clear of the cell's bottom line with its commas and tails.
+    two_lines(x + 81, y - 8.7, y - 11.6, d.identification, 44, 65);
     text_at(s, x + 1, y - 15.7, "File:");
     text_at(s, x + 8, y - 15.7, fit_path(s, d.file_title, 161));
 
-    s.set_font("arial", 7);
-    const std::string date_label = tr(d, "Date:", "Dato:");
-    text_at(s, x + 148, y - 8.7, date_label);
-    text_at(s, x + 148 + s.text_width(date_label) + 2, y - 8.7, stamp.date);
-    const std::string time_label = tr(d, "Time:", "Tid:");
-    text_at(s, x + 148, y - 12, time_label);
-    text_at(s, x + 148 + s.text_width(time_label) + 2, y - 12, stamp.time);
+    // A date or time longer than its cell (a locale's month name) is set smaller to stay inside it.
+    auto stamp_line = [&](double ty, const std::string& label, const std::string& value) {
+        s.set_font("arial", 7);
+        text_at(s, x + 148, ty, label);
+        const double vx = x + 148 + s.text_width(label) + 2;
+        while (s.font.size > 4 && vx + s.text_width(value) > x + 169.5) s.font.size -= 0.5;
+        text_at(s, vx, ty, value);
+        s.font.size = 7;
+    };
+    stamp_line(y - 8.7, tr(d, "Date:", "Dato:"), stamp.date);
+    stamp_line(y - 12, tr(d, "Time:", "Tid:"), stamp.time);
 }
 
 void section_heading(DrawingSurface& s, const DesignState& d, Heading h, double x, double y, double size) {

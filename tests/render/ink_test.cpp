@@ -87,9 +87,12 @@ TEST(Ink, ReportTextsStayInsideTheFrameAndClearOfEachOther) {
     sink.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&sink);
     pdf.setPageLayout(report_pdf_page_layout());
-    const ReportStamp stamp{"24.05.2024", "13:45:07"};
-    // The title block's frame runs from 15 to 185; the page from 0 to 290.
-    const InkBox frame{nullptr, 15, 0, 185, 290};
+    const ReportStamp stamp{"13 Dec 2026", "13:45:07"};  // the C locale's short date, one of the widest
+    // From the title block's left line at 15 (the headings start there) to the inside of its
+    // right one at 185, half a unit wide; the page from 0 to 290. Line widths count in dots of
+    // 300 per inch, a unit is a millimetre.
+    const InkBox frame{nullptr, 15, 0, 184.75, 290};
+    const double dot = 25.4 / 300;
     for (const char* language : {"Nor", "Eng"})
         for (const Design& d : designs()) {
             SpacingTable table;
@@ -101,7 +104,7 @@ TEST(Ink, ReportTextsStayInsideTheFrameAndClearOfEachOther) {
             for (std::size_t page = 0; page < target.page_count(); ++page) {
                 const auto ops = target.page(page);
                 // A tenth of a millimetre leaves room for italic letters leaning past their start.
-                const auto faults = ink_faults(ops, pdf, measured.unit_x(), measured.unit_y(), frame, 0.1);
+                const auto faults = ink_faults(ops, pdf, measured.unit_x(), measured.unit_y(), frame, 0.1, dot);
                 EXPECT_TRUE(faults.empty()) << language << ", " << d.name << ", page " << page + 1 << ":"
                                             << joined(faults);
             }

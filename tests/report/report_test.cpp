@@ -291,7 +291,7 @@ TEST(Report, LongProjectNameAndIdentificationContinueOnASecondLine) {
     EXPECT_TEXT_AT(p, 0, "Sports hall, Nordre gate 12, roof tru", 90, 289.2);  // 37 characters
     EXPECT_TEXT_AT(p, 0, fixed_width("ss node K4, east", 23), 90, 286);
     EXPECT_TEXT_AT(p, 0, "Bolted joint between the top chord and the b", 96, 281.3);  // 44
-    EXPECT_TEXT_AT(p, 0, fixed_width("ottom chord", 16), 96, 278);
+    EXPECT_TEXT_AT(p, 0, fixed_width("ottom chord", 16), 96, 290 - 11.6);  // clear of the line at 275
 
     // A path too long for its cell loses its middle and keeps the file name.
     std::string deep = "/home/eng";
