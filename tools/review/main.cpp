@@ -207,7 +207,7 @@ private:
 };
 
 void reports() {
-    const ReportStamp stamp{"24.05.2024", "13:45:07"};
+    const ReportStamp stamp = current_report_stamp();
     for (const char* language : {"Nor", "Eng"})
         for (const Case& c : kSheetCases) {
             DesignState s;
