@@ -92,6 +92,11 @@ const Case kWindowCases[] = {
 
 const Case kSheetCases[] = {
     {"single", [](DesignState&) {}},
+    {"member_2_too_shallow",
+     [](DesignState& s) {
+         s.standard_dims = false, s.b1 = 73, s.h1 = 223, s.b2 = 61, s.h2 = 100;
+         s.alpha = 60;
+     }},
     {"double_connectors", double_bottom_chord_with_connectors},
     {"failing_large_load",
      [](DesignState& s) {
