@@ -33,6 +33,17 @@ constexpr std::array<ShearCase, 15> kShearCases{{
     {"5.3", true, 2, 1, zero, alpha, "t1 = ", "t2 = "},
 }};
 
+constexpr bool listed_in_order() {
+    for (std::size_t i = 0; i < kShearCases.size(); ++i) {
+        const char* code = kShearCases[i].code;
+        if (code[0] != static_cast<char>('1' + i / 3) || code[1] != '.' || code[2] != static_cast<char>('1' + i % 3) ||
+            code[3] != '\0')
+            return false;
+    }
+    return true;
+}
+static_assert(listed_in_order(), "find_shear_case reads a case by its place");
+
 double degrees_of(GrainAngle a, float alpha_deg) {
     switch (a) {
         case zero: return 0.0;
@@ -65,9 +76,12 @@ double two_hinges(double fh1k, double d, double beta, double my_rk) {
 std::span<const ShearCase> all_shear_cases() { return kShearCases; }
 
 const ShearCase* find_shear_case(std::string_view shear_code) {
-    for (const auto& c : kShearCases)
-        if (shear_code == c.code) return &c;
-    return nullptr;
+    // "t.s": the table lists the cases by type, then shear case; the whole code must match.
+    if (shear_code.size() != 3) return nullptr;
+    const int type = shear_code[0] - '0', shear = shear_code[2] - '0';
+    if (type < 1 || type > 5 || shear < 1 || shear > 3) return nullptr;
+    // The case at that place is written "t.s" (checked below the table).
+    return shear_code[1] == '.' ? &kShearCases[static_cast<std::size_t>((type - 1) * 3 + shear - 1)] : nullptr;
 }
 
 float k90_for(float d) { return static_cast<float>(1.35 + 0.015 * d); }

@@ -1,5 +1,8 @@
 #include "calc/recalculate.h"
 
+#include <array>
+#include <string>
+
 #include "calc/bolt_capacity.h"
 #include "calc/connector_capacity.h"
 #include "calc/layout_selection.h"
@@ -18,8 +21,24 @@ struct ClearLoading {
     ~ClearLoading() { s.loading = false; }
 };
 
+// The load-duration name padded to its 20 places, made once per class and language.
+const std::string* load_duration_caption(int load_duration_class, const std::string& language) {
+    static const auto captions = [] {
+        std::array<std::array<std::string, 2>, kLoadDurationNames.size()> padded;
+        for (std::size_t i = 0; i < padded.size(); ++i) {
+            padded[i][0] = fixed_width(kLoadDurationNames[i].eng, 20);
+            padded[i][1] = fixed_width(kLoadDurationNames[i].nor, 20);
+        }
+        return padded;
+    }();
+    // As load_duration_name: the English name for "Eng", the Norwegian one otherwise.
+    if (load_duration_class < 1 || load_duration_class > static_cast<int>(captions.size())) return nullptr;
+    return &captions[static_cast<std::size_t>(load_duration_class - 1)][language == "Eng" ? 0 : 1];
+}
+
 void look_up_inputs(DesignState& s) {
-    if (auto name = load_duration_name(s.load_duration_class, s.language)) s.load_duration_text = fixed_width(*name, 20);
+    if (const std::string* caption = load_duration_caption(s.load_duration_class, s.language))
+        s.load_duration_text = *caption;
     if (auto kmod = lookup_kmod(s.load_duration_class, s.service_class)) s.kmod = *kmod;
     if (auto n = lookup_bolt_count(s.bolt_count_index)) s.bolt_count = static_cast<std::int16_t>(*n);
     if (auto c = lookup_connector(s.connector_index)) s.connector_diameter = c->D;
@@ -84,8 +103,7 @@ RecalcOutcome recalculate_design(DesignState& s, SpacingTable& table) {
     bolt_capacity(s);
     if (s.with_connectors) connector_capacity(s);
 
-    table.reset();
-    compute_spacing_table(s, table);
+    compute_spacing_table(s, table);  // resets the table first
     choose_layout(s);
     row_data(s, table);
     effective_numbers(s);

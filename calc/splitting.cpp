@@ -42,10 +42,11 @@ void no_splitting_value(DesignState& s) {
 }
 
 bool splitting_member_is_doubled(std::string_view shear_code) {
-    // Type 1 splits member 2 (doubled in case 3); types 2 to 5 split member 1 (doubled in case 2).
-    for (const char* code : {"1.3", "2.2", "3.2", "4.2", "5.2"})
-        if (shear_code == code) return true;
-    return false;
+    // Type 1 splits member 2 (doubled in case 3); types 2 to 5 split member 1 (doubled in case 2):
+    // "1.3", "2.2", "3.2", "4.2", "5.2".
+    if (shear_code.size() != 3 || shear_code[1] != '.') return false;
+    const char type = shear_code[0], shear_case = shear_code[2];
+    return type == '1' ? shear_case == '3' : type >= '2' && type <= '5' && shear_case == '2';
 }
 
 void splitting_check(DesignState& s, float h, float he, float b) {

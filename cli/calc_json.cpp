@@ -179,9 +179,9 @@ void write_spacing(JsonText& j, const CalcRun& run) {
             if (row.label.empty()) continue;
             j.begin_object();
             j.key("label").value(row.label);
-            j.key("bolt_text").value(row.bolt_text);
+            j.key("bolt_text").value(row.bolt_text());
             j.key("bolt_min").value(row.bolt_min);
-            j.key("connector_text").value(row.connector_text);
+            j.key("connector_text").value(row.connector_text());
             j.key("connector_min").value(row.connector_min);
             j.end_object();
         }
@@ -195,9 +195,9 @@ void write_spacing(JsonText& j, const CalcRun& run) {
 
 Json row_json(const SpacingRow& row) {
     return Json{{"label", row.label},
-                {"bolt_text", row.bolt_text},
+                {"bolt_text", row.bolt_text()},
                 {"bolt_min", float_json(row.bolt_min)},
-                {"connector_text", row.connector_text},
+                {"connector_text", row.connector_text()},
                 {"connector_min", float_json(row.connector_min)}};
 }
 

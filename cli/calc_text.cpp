@@ -75,7 +75,7 @@ void results(std::ostream& o, const CalcRun& run, const Checks& c) {
       << " kN, F_perp = " << num(s.f_perp, 2) << " kN, ratio " << num(s.splitting_ratio, 2) << "  "
       << (c.splitting_ok ? verdict(*c.splitting_ok) : "NO VALUE") << "\n";
     const auto sum_line = [&](const char* member, const SpacingSum& sum, float depth) {
-        o << "                " << member << ": " << trimmed(sum.label) << " = " << num(sum.bolt_sum, 0)
+        o << "                " << member << ": " << trimmed(std::string(sum.label)) << " = " << num(sum.bolt_sum, 0)
           << (sum_fits(sum.bolt_sum, depth) ? " <= " : " > ") << num(depth, 0) << " mm (bolts)";
         if (s.with_connectors)
             o << ", " << num(sum.connector_sum, 0) << (sum_fits(sum.connector_sum, depth) ? " <= " : " > ") << num(depth, 0)

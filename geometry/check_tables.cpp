@@ -129,7 +129,7 @@ void print_row(const Table& t, const SpacingRow& row, double y) {
     const bool bolt = t.fastener == Fastener::bolt;
     print_at(t.surface, 2, y, row.label);
     print_at(t.surface, 25, y, "=");
-    print_at(t.surface, 31, y, bolt ? row.bolt_text : row.connector_text);
+    print_at(t.surface, 31, y, bolt ? row.bolt_text() : row.connector_text());
     print_at(t.surface, 85, y, "=");
     print_at(t.surface, 89, y, format_minimum(bolt ? row.bolt_min : row.connector_min));
 }

@@ -23,6 +23,7 @@ struct Layout {
     const char* he_row_tension;      // the same under tension (P <= 0)
 };
 
+inline constexpr std::size_t kLayoutCount = 35;
 std::span<const Layout> all_layouts();
 
 // Whether the type offers an a/b choice for the bolt count.

@@ -1,6 +1,9 @@
 #include "geometry/spacing_rule_sets.h"
 
 #include <cstring>
+#include <functional>
+
+#include "geometry/layouts.h"
 
 namespace lodrex {
 namespace {
@@ -12,11 +15,13 @@ constexpr K EU = K::edge_unloaded, EL = K::edge_loaded, NU = K::end_unloaded, NL
             BE = K::beam_end;
 
 // A row with one rule in both directions, or a compression rule and a tension rule.
-constexpr RuleRow r(const char* name, K both) { return {name, both, both}; }
-constexpr RuleRow r(const char* name, K compression, K tension) { return {name, compression, tension}; }
+constexpr RuleRow r(const char* name, K compression, K tension) {
+    return {name, compression, tension, nullptr, nullptr, nullptr, row_index(name), kNoRow};
+}
+constexpr RuleRow r(const char* name, K both) { return r(name, both, both); }
 // A spacing across one member that follows from a spacing along the other.
 constexpr RuleRow p(const char* name, const char* source, const char* bolt, const char* connector) {
-    return {name, K::spacing_projected, K::spacing_projected, source, bolt, connector};
+    return {name, K::spacing_projected, K::spacing_projected, source, bolt, connector, row_index(name), row_index(source)};
 }
 constexpr RuleRow p(const char* name, const char* source, const char* both) {
     return p(name, source, both, both);
@@ -162,6 +167,48 @@ constexpr SmallAngleNote kNotes[] = {
      "Note: Verdien av b2,b3 gjelder ikke for små vinkler "},
 };
 
+// The bolt texts of one row under one direction, overrides applied.
+constexpr BoltTexts row_texts(const RuleSet& set, RowIndex row, bool compression) {
+    BoltTexts texts = set.texts;
+    for (const auto& o : set.overrides) {
+        if (o.row == nullptr || row != o.place || o.compression != compression) continue;
+        switch (o.slot) {
+            case TextSlot::edge_unloaded: texts.edge_unloaded = o.text; break;
+            case TextSlot::edge_loaded: texts.edge_loaded = o.text; break;
+            case TextSlot::end_unloaded: texts.end_unloaded = o.text; break;
+            case TextSlot::end_angled: texts.end_angled_fallback = o.text; break;
+        }
+    }
+    return texts;
+}
+
+struct FillPlan {
+    std::array<FillStep, 12> steps{};
+    std::size_t count = 0;
+};
+
+constexpr FillPlan plan_of(const RuleSet& set, bool compression) {
+    FillPlan plan;
+    for (bool projected : {false, true})
+        for (const auto* group : {&set.member_1, &set.member_2})
+            for (const RuleRow& rule : *group) {
+                const RuleKind kind = compression ? rule.compression : rule.tension;
+                if (rule.name != nullptr && (kind == RuleKind::spacing_projected) == projected)
+                    plan.steps[plan.count++] = FillStep{&rule, kind, row_texts(set, rule.place, compression)};
+            }
+    return plan;
+}
+
+// By rule set, then tension (0) and compression (1).
+constexpr auto kFillPlans = [] {
+    std::array<std::array<FillPlan, 2>, std::size(kRuleSets)> plans{};
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        plans[i][0] = plan_of(kRuleSets[i], false);
+        plans[i][1] = plan_of(kRuleSets[i], true);
+    }
+    return plans;
+}();
+
 template <std::size_t N>
 bool has_code(const std::array<const char*, N>& codes, std::string_view code) {
     for (const char* c : codes)
@@ -179,18 +226,25 @@ const RuleSet* find_rule_set(std::string_view layout_code) {
     return nullptr;
 }
 
-BoltTexts row_texts(const RuleSet& set, std::string_view row, bool compression) {
-    BoltTexts texts = set.texts;
-    for (const auto& o : set.overrides) {
-        if (o.row == nullptr || row != o.row || o.compression != compression) continue;
-        switch (o.slot) {
-            case TextSlot::edge_unloaded: texts.edge_unloaded = o.text; break;
-            case TextSlot::edge_loaded: texts.edge_loaded = o.text; break;
-            case TextSlot::end_unloaded: texts.end_unloaded = o.text; break;
-            case TextSlot::end_angled: texts.end_angled_fallback = o.text; break;
-        }
-    }
-    return texts;
+const RuleSet* rule_set_of(const Layout& layout) {
+    // Matched by code once; a calculation pass then goes by the layout's place in the catalogue.
+    static const auto by_layout = [] {
+        std::array<const RuleSet*, kLayoutCount> sets{};
+        for (std::size_t i = 0; i < kLayoutCount; ++i) sets[i] = find_rule_set(all_layouts()[i].code);
+        return sets;
+    }();
+    const std::span<const Layout> layouts = all_layouts();
+    const std::less<const Layout*> before;
+    if (before(&layout, layouts.data()) || !before(&layout, layouts.data() + layouts.size()))
+        return find_rule_set(layout.code);
+    return by_layout[static_cast<std::size_t>(&layout - layouts.data())];
+}
+
+std::span<const FillStep> fill_plan(const RuleSet& set, bool compression) {
+    const std::less<const RuleSet*> before;
+    if (before(&set, std::begin(kRuleSets)) || !before(&set, std::end(kRuleSets))) return {};
+    const FillPlan& plan = kFillPlans[static_cast<std::size_t>(&set - std::begin(kRuleSets))][compression ? 1 : 0];
+    return {plan.steps.data(), plan.count};
 }
 
 const char* small_angle_note(std::string_view layout_code, std::string_view language) {

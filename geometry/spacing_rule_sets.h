@@ -8,7 +8,11 @@
 #include <span>
 #include <string_view>
 
+#include "geometry/spacing_table.h"
+
 namespace lodrex {
+
+struct Layout;
 
 // The Eurocode 5 minima a named distance can follow (bolt d, connector D).
 enum class RuleKind : unsigned char {
@@ -44,6 +48,11 @@ struct TextOverride {
     bool compression = true;
     TextSlot slot = TextSlot::edge_unloaded;
     const char* text = nullptr;
+    RowIndex place = kNoRow;  // row's place in the table
+
+    constexpr TextOverride() = default;
+    constexpr TextOverride(const char* row_name, bool in_compression, TextSlot text_slot, const char* override_text)
+        : row(row_name), compression(in_compression), slot(text_slot), text(override_text), place(row_index(row_name)) {}
 };
 
 struct RuleRow {
@@ -54,14 +63,44 @@ struct RuleRow {
     const char* source = nullptr;
     const char* bolt_projection = nullptr;
     const char* connector_projection = nullptr;
+    // The places of name and source in the table, so that a pass never reads a name.
+    RowIndex place = kNoRow;
+    RowIndex source_place = kNoRow;
+};
+
+// Calls f with every row name ("a1", "b12") in a sum label, in order.
+template <typename F>
+constexpr void for_each_row_named_in(std::string_view label, F&& f) {
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if ((label[i] != 'a' && label[i] != 'b') || i + 1 >= label.size() || !is_digit(label[i + 1])) continue;
+        std::size_t j = i + 1;
+        while (j < label.size() && is_digit(label[j])) ++j;
+        f(label.substr(i, j - i));
+        i = j - 1;
+    }
+}
+
+// A member's depth sum: its label and the places of the rows the label names, in order.
+struct SumRule {
+    std::string_view label;
+    std::array<RowIndex, 2 * kRowsPerMember> places{};
+    int count = 0;
+
+    constexpr SumRule(const char* sum_label) : label(sum_label) {  // NOLINT: written as its label
+        for_each_row_named_in(sum_label, [this](std::string_view name) {
+            const RowIndex i = row_index(name);
+            if (i != kNoRow && count < static_cast<int>(places.size())) places[static_cast<std::size_t>(count++)] = i;
+        });
+    }
 };
 
 struct RuleSet {
     std::array<const char*, 2> codes;  // layout codes using this set (second nullptr if none)
     std::array<RuleRow, 6> member_1;   // a-rows, in order across the member then the end
     std::array<RuleRow, 6> member_2;   // b-rows
-    const char* sum_1;                 // label naming the a-rows that stack across h1
-    const char* sum_2;                 // label naming the b-rows that stack across h2
+    SumRule sum_1;                     // the a-rows that stack across h1
+    SumRule sum_2;                     // the b-rows that stack across h2
     BoltTexts texts;
     std::array<TextOverride, 2> overrides;
 };
@@ -71,8 +110,21 @@ std::span<const RuleSet> all_rule_sets();
 // The rule set of a layout code ("1.2.b", "4.4. "); nullptr for an unknown code.
 const RuleSet* find_rule_set(std::string_view layout_code);
 
-// The bolt texts of one row under one direction, overrides applied.
-BoltTexts row_texts(const RuleSet& set, std::string_view row, bool compression);
+// The rule set of a layout of the catalogue (layouts.h), without a search by its code.
+const RuleSet* rule_set_of(const Layout& layout);
+
+// One row a calculation pass fills under one load direction: its rule, the rule kind of that
+// direction and its bolt texts with the set's overrides applied.
+struct FillStep {
+    const RuleRow* rule = nullptr;
+    RuleKind kind = RuleKind::none;
+    BoltTexts texts{};
+};
+
+// The rows of a set of all_rule_sets() in the order a pass fills them under one direction: every
+// row that is not a projected spacing, then the projected ones, which read their source rows.
+// Worked out when the program is built; empty for a set outside the table.
+std::span<const FillStep> fill_plan(const RuleSet& set, bool compression);
 
 // The note printed under the bolt table of the layouts whose projected spacings do not hold
 // for small angles: English when language is "Eng", Norwegian otherwise; nullptr when the

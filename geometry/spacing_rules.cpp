@@ -14,7 +14,7 @@ constexpr double kDegreesPerRadian = 57.297;
 
 struct Minimum {
     double value;
-    std::string_view text;
+    SpacingFormula text;
 };
 
 struct RowMinima {
@@ -29,7 +29,7 @@ struct Inputs {
     double sin_a;   // of alpha
     double cos_a;   // of alpha, with its sign
     double S;       // chosen spacing along the grain, k x d
-    std::string chosen_text;  // "k x d"
+    SpacingFormula chosen_text;  // "k x d"
 };
 
 // A formula with a lower bound: the formula only when it exceeds the bound.
@@ -64,7 +64,7 @@ RowMinima evaluate(RuleKind kind, const RuleRow& row, const BoltTexts& texts, co
                     {(1.2 + 0.3 * std::fabs(in.cos_a)) * D, "D x(1.2+0.3xCos alpha)"}};
         case RuleKind::spacing_projected: {
             // The source row lies along the other member and has been filled already.
-            const SpacingRow* source = table.row(row.source);
+            const SpacingRow* source = table.at(row.source_place);
             const double bolt_source = source ? source->bolt_min : 0.0;
             const double connector_source = source ? source->connector_min : 0.0;
             return {at_least({bolt_source * in.sin_a, row.bolt_projection}, {4 * d, texts.projected_fallback}),
@@ -78,41 +78,26 @@ RowMinima evaluate(RuleKind kind, const RuleRow& row, const BoltTexts& texts, co
     return {{0, ""}, {0, ""}};
 }
 
-void fill_row(const RuleSet& set, const RuleRow& rule, bool compression, const Inputs& in, SpacingTable& table) {
-    SpacingRow* out = table.row(rule.name);
+void fill_row(const FillStep& step, const Inputs& in, SpacingTable& table) {
+    SpacingRow* out = table.at(step.rule->place);
     if (out == nullptr) return;
-    const RuleKind kind = compression ? rule.compression : rule.tension;
-    const RowMinima m = evaluate(kind, rule, row_texts(set, rule.name, compression), in, table);
-    // assign() reuses the storage the reset left, so a pass allocates nothing here.
-    out->label.assign(rule.name);
-    out->bolt_text.assign(m.bolt.text);
+    const RowMinima m = evaluate(step.kind, *step.rule, step.texts, in, table);
+    // The row points at the rule tables' texts; readers write them out.
+    out->label = row_name(step.rule->place);
+    out->bolt_formula = m.bolt.text;
     out->bolt_min = static_cast<float>(m.bolt.value);
-    out->connector_text.assign(m.connector.text);
+    out->connector_formula = m.connector.text;
     out->connector_min = static_cast<float>(m.connector.value);
 }
 
-// Calls f with every row name ("a1", "b12") in a sum label, in order.
-template <typename F>
-void for_each_row_named_in(std::string_view label, F&& f) {
-    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-    for (std::size_t i = 0; i < label.size(); ++i) {
-        if ((label[i] != 'a' && label[i] != 'b') || i + 1 >= label.size() || !is_digit(label[i + 1])) continue;
-        std::size_t j = i + 1;
-        while (j < label.size() && is_digit(label[j])) ++j;
-        f(label.substr(i, j - i));
-        i = j - 1;
-    }
-}
-
-void fill_sum(std::string_view label, const SpacingTable& table, SpacingSum& sum) {
-    sum.label.assign(label);
+void fill_sum(const SumRule& rule, const SpacingTable& table, SpacingSum& sum) {
+    sum.label = rule.label;
     double bolts = 0, connectors = 0;
-    for_each_row_named_in(label, [&](std::string_view name) {
-        if (const SpacingRow* row = table.row(name)) {
-            bolts += row->bolt_min;
-            connectors += row->connector_min;
-        }
-    });
+    for (int i = 0; i < rule.count; ++i) {
+        const SpacingRow& row = *table.at(rule.places[static_cast<std::size_t>(i)]);
+        bolts += row.bolt_min;
+        connectors += row.connector_min;
+    }
     sum.bolt_sum = static_cast<float>(bolts);
     sum.connector_sum = static_cast<float>(connectors);
 }
@@ -128,7 +113,7 @@ std::vector<std::string> rows_named_in(std::string_view label) {
 void compute_spacing_table(const DesignState& s, SpacingTable& table) {
     table.reset();
     const Layout* layout = find_layout(type_digit(s), s.bolt_count, s.layout_alt);
-    const RuleSet* set = layout ? find_rule_set(layout->code) : nullptr;
+    const RuleSet* set = layout ? rule_set_of(*layout) : nullptr;
     if (set == nullptr) return;
 
     const double radians = s.alpha / kDegreesPerRadian;
@@ -138,16 +123,9 @@ void compute_spacing_table(const DesignState& s, SpacingTable& table) {
                     std::sin(radians),
                     std::cos(radians),
                     static_cast<double>(static_cast<float>(k * static_cast<double>(s.bolt_diameter))),
-                    std::to_string(k) + " x d"};
-    const bool compression = is_compression(s);
-
-    // Projected spacings read their source row, so every other row goes first.
-    for (bool projected : {false, true})
-        for (const auto* group : {&set->member_1, &set->member_2})
-            for (const RuleRow& rule : *group)
-                if (rule.name != nullptr &&
-                    ((compression ? rule.compression : rule.tension) == RuleKind::spacing_projected) == projected)
-                    fill_row(*set, rule, compression, in, table);
+                    SpacingFormula::chosen(k)};
+    // Projected spacings read their source row; the plan puts them last.
+    for (const FillStep& step : fill_plan(*set, is_compression(s))) fill_row(step, in, table);
 
     fill_sum(set->sum_1, table, table.sum_1);
     fill_sum(set->sum_2, table, table.sum_2);

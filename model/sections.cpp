@@ -53,8 +53,9 @@ std::optional<Section> lookup_section(const std::string& member_kind, int row) {
 }
 
 bool section_of(DesignState& s, const std::string& member_kind, int member, int row) {
-    const auto sec = lookup_section(member_kind, row);
-    if (!sec) return false;
+    const auto& list = section_list(member_kind);
+    if (row < 0 || row >= static_cast<int>(list.size())) return false;
+    const Section* sec = &list[static_cast<std::size_t>(row)];
     if (member == 1) {
         s.b1 = sec->b;
         s.h1 = sec->h;

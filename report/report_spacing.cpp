@@ -82,7 +82,7 @@ bool fixed_names(const Layout& l) { return l.type >= 3 || std::string_view(l.cod
 
 std::string row_text(const Layout& l, const SpacingRow& row, std::string_view name, bool after_sum_2,
                      const std::string& formula) {
-    if (!fixed_names(l)) return row.label + "   =  " + formula;
+    if (!fixed_names(l)) return std::string(row.label) + "   =  " + formula;
     const bool late_b = name[0] == 'b' && after_sum_2;
     return std::string(name) + (late_b ? "  = " : "   = ") + formula;
 }
@@ -139,7 +139,7 @@ void spacing_rows(DrawingSurface& s, const DesignState& d, const SpacingTable& t
             after_sum_2 = after_sum_2 || member == 2;
         } else if (const SpacingRow* row = t.row(item)) {
             text_at(s, x + kRowX, yk,
-                    row_text(*layout, *row, item, after_sum_2, bolt ? row->bolt_text : row->connector_text));
+                    row_text(*layout, *row, item, after_sum_2, bolt ? row->bolt_text() : row->connector_text()));
             text_at(s, x + kEqX, yk, "=");
             text_at(s, x + kValueX, yk, format_number(bolt ? row->bolt_min : row->connector_min, "00"));
         }

@@ -1,6 +1,7 @@
 // Time of one calculation pass over a sweep of designs: every connection type, bolt count,
 // alternative, shear case and load direction, with and without connectors, and the four bolt
-// diameters (each with a connector it may carry).
+// diameters (each with a connector it may carry). Each iteration is one pass on the next design
+// of the sweep, so a figure is the mean over all of them.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -55,6 +56,27 @@ void bench_calc(benchmark::State& state) {
     state.counters["designs"] = static_cast<double>(designs.size());
 }
 BENCHMARK(bench_calc);
+
+// The pass, then every formula text of the filled rows written out, as the check tables, the
+// report and the JSON answer do when they show the table: the pass points at the rule tables'
+// texts and leaves the writing to the reader that shows them.
+void bench_calc_and_texts(benchmark::State& state) {
+    std::vector<DesignState> work = design_sweep();
+    lodrex::SpacingTable table;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        DesignState& s = work[i];
+        benchmark::DoNotOptimize(lodrex::recalculate_design(s, table));
+        std::size_t chars = 0;
+        for (const auto* group : {&table.a, &table.b})
+            for (const auto& row : *group)
+                if (!row.label.empty()) chars += row.bolt_text().size() + row.connector_text().size();
+        benchmark::DoNotOptimize(chars);
+        if (++i == work.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(bench_calc_and_texts);
 
 }  // namespace
 

@@ -128,7 +128,7 @@ TEST(SpacingDiagram, NamesAreTheRowsOfTheSpacingTable) {
             std::multiset<std::string> rows;
             for (const auto* group : {&table.a, &table.b})
                 for (const auto& r : *group)
-                    if (!r.label.empty()) rows.insert(r.label);
+                    if (!r.label.empty()) rows.insert(std::string(r.label));
             EXPECT_EQ(drawn_names(*diagram(l, load > 0)), rows) << l.code;
         }
 }

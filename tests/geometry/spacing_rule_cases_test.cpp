@@ -98,12 +98,12 @@ TEST(SpacingRules, RowValuesAndTexts) {
         const SpacingRow& r = *t.row(c.row);
         EXPECT_EQ(r.label, c.row);
         EXPECT_NEAR(r.bolt_min, c.bolt, 1e-3);
-        EXPECT_EQ(r.bolt_text, c.bolt_text);
+        EXPECT_EQ(r.bolt_text(), c.bolt_text);
         if (c.connector >= 0) {
             EXPECT_NEAR(r.connector_min, c.connector, 1e-3);
         }
         if (*c.connector_text) {
-            EXPECT_EQ(r.connector_text, c.connector_text);
+            EXPECT_EQ(r.connector_text(), c.connector_text);
         }
     }
 }
@@ -126,9 +126,9 @@ TEST(SpacingRules, SmallAngleProjectionsFallBackEverywhere) {
                 if (!r.name || r.compression != RuleKind::spacing_projected) continue;
                 SCOPED_TRACE(code + " " + r.name);
                 EXPECT_FLOAT_EQ(t.row(r.name)->bolt_min, 80);
-                EXPECT_EQ(t.row(r.name)->bolt_text, short_text ? "4d" : "4 x d");
+                EXPECT_EQ(t.row(r.name)->bolt_text(), short_text ? "4d" : "4 x d");
                 EXPECT_FLOAT_EQ(t.row(r.name)->connector_min, 74.4f);
-                EXPECT_EQ(t.row(r.name)->connector_text, "D x 1.2");
+                EXPECT_EQ(t.row(r.name)->connector_text(), "D x 1.2");
             }
     }
 }
@@ -136,8 +136,8 @@ TEST(SpacingRules, SmallAngleProjectionsFallBackEverywhere) {
 bool same_table(const SpacingTable& x, const SpacingTable& y) {
     for (std::size_t i = 0; i < 12; ++i)
         for (const auto& [p, q] : {std::pair{&x.a[i], &y.a[i]}, std::pair{&x.b[i], &y.b[i]}})
-            if (p->label != q->label || p->bolt_text != q->bolt_text || p->bolt_min != q->bolt_min ||
-                p->connector_text != q->connector_text || p->connector_min != q->connector_min)
+            if (p->label != q->label || p->bolt_text() != q->bolt_text() || p->bolt_min != q->bolt_min ||
+                p->connector_text() != q->connector_text() || p->connector_min != q->connector_min)
                 return false;
     return x.sum_1.label == y.sum_1.label && x.sum_2.label == y.sum_2.label &&
            x.sum_1.bolt_sum == y.sum_1.bolt_sum && x.sum_2.connector_sum == y.sum_2.connector_sum;
@@ -168,8 +168,8 @@ TEST(SpacingRules, SumsOfSpecialLayouts) {
     // "5.3.a": three a-rows, no a4, and the end is a3.
     const SpacingTable u = table_for("5.3.a");
     EXPECT_TRUE(u.row("a4")->label.empty());
-    EXPECT_EQ(u.row("a3")->bolt_text, "7 x d");
-    EXPECT_EQ(u.row("a3")->connector_text, "D x 1.5 ");
+    EXPECT_EQ(u.row("a3")->bolt_text(), "7 x d");
+    EXPECT_EQ(u.row("a3")->connector_text(), "D x 1.5 ");
     EXPECT_EQ(u.sum_1.label, "a1 + a2  ");
     // One bolt in type 2: edges only, no end row in member 1.
     const SpacingTable v = table_for("2.1. ");

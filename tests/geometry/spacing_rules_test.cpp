@@ -40,9 +40,9 @@ TEST(SpacingTable, WorkedExampleRowByRow) {
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->label, e.row);
         EXPECT_FLOAT_EQ(r->bolt_min, e.bolt);
-        EXPECT_EQ(r->bolt_text, e.bolt_text);
+        EXPECT_EQ(r->bolt_text(), e.bolt_text);
         EXPECT_NEAR(r->connector_min, e.connector, 0.01);
-        EXPECT_EQ(r->connector_text, e.connector_text);
+        EXPECT_EQ(r->connector_text(), e.connector_text);
     }
     for (const char* unused : {"a5", "a6", "a12", "b5", "b6", "b12"}) {
         EXPECT_TRUE(t.row(unused)->label.empty()) << unused;
@@ -158,11 +158,11 @@ TEST(SpacingTable, EveryLayoutBothDirectionsHoldsItsStructure) {
             for (const auto* rows : {&t.a, &t.b})
                 for (const SpacingRow& r : *rows)
                     if (!r.label.empty()) {
-                        filled.insert(r.label);
+                        filled.insert(std::string(r.label));
                         EXPECT_GT(r.bolt_min, 0) << r.label;
                         EXPECT_GT(r.connector_min, 0) << r.label;
-                        EXPECT_FALSE(r.bolt_text.empty()) << r.label;
-                        EXPECT_FALSE(r.connector_text.empty()) << r.label;
+                        EXPECT_FALSE(r.bolt_text().empty()) << r.label;
+                        EXPECT_FALSE(r.connector_text().empty()) << r.label;
                     }
             std::set<std::string> expected;
             for (const auto* group : {&set.member_1, &set.member_2})
@@ -194,9 +194,9 @@ TEST(SpacingTable, EveryLayoutBothDirectionsHoldsItsStructure) {
                     EXPECT_NEAR(row.bolt_min, std::max(src.bolt_min * sin_a, 4.0 * li.d), 1e-3) << r.name;
                     EXPECT_NEAR(row.connector_min, std::max(src.connector_min * sin_a, 1.2 * li.D), 1e-3)
                         << r.name;
-                    EXPECT_EQ(row.bolt_text, src.bolt_min * sin_a > 4.0 * li.d ? r.bolt_projection
+                    EXPECT_EQ(row.bolt_text(), src.bolt_min * sin_a > 4.0 * li.d ? r.bolt_projection
                                                                                : set.texts.projected_fallback);
-                    EXPECT_EQ(row.connector_text,
+                    EXPECT_EQ(row.connector_text(),
                               src.connector_min * sin_a > 1.2 * li.D ? r.connector_projection : "D x 1.2");
                 }
 
@@ -205,7 +205,7 @@ TEST(SpacingTable, EveryLayoutBothDirectionsHoldsItsStructure) {
             if (layout.rows > 0 && row_at_angle(layout.code)) {
                 const SpacingRow* nef = t.row(layout.nef_row);
                 ASSERT_NE(nef, nullptr);
-                EXPECT_EQ(nef->bolt_text, "(4+Cos alpha) x d");
+                EXPECT_EQ(nef->bolt_text(), "(4+Cos alpha) x d");
                 EXPECT_EQ(layout.rows, 1);
                 EXPECT_EQ(layout.per_row, layout.bolt_count);
             } else if (layout.rows > 0) {
@@ -213,7 +213,7 @@ TEST(SpacingTable, EveryLayoutBothDirectionsHoldsItsStructure) {
                 ASSERT_NE(nef, nullptr);
                 EXPECT_EQ(nef->label, layout.nef_row);
                 EXPECT_FLOAT_EQ(nef->bolt_min, 8 * li.d);
-                EXPECT_EQ(nef->bolt_text, "8 x d");
+                EXPECT_EQ(nef->bolt_text(), "8 x d");
                 EXPECT_EQ(layout.rows * layout.per_row, layout.bolt_count);
             }
             // The rows the splitting check subtracts exist in the table.
