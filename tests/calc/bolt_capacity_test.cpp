@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/bolt_capacity.h"
+#include "calc/splitting.h"
 #include "calc/min_max.h"
 
 namespace lodrex {
@@ -13,6 +14,18 @@ namespace {
 // Relative tolerance against values worked out by hand in double precision.
 void expect_close(double actual, double expected, double rel = 1e-4) {
     EXPECT_NEAR(actual, expected, std::abs(expected) * rel);
+}
+
+// Shear codes are read whole: a text that is not exactly "t.s" of the table is no case, and
+// the splitting load is halved for none of them.
+TEST(ShearCodes, OnlyWholeCodesOfTheTable) {
+    for (const ShearCase& c : all_shear_cases()) EXPECT_EQ(find_shear_case(c.code), &c) << c.code;
+    for (const char* code : {"", "1", "1.1 ", " 1.1", "1,1", "1-3", "0.1", "6.1", "1.0", "1.4", "a.b", "1.1.", "13"}) {
+        EXPECT_EQ(find_shear_case(code), nullptr) << '"' << code << '"';
+        EXPECT_FALSE(splitting_member_is_doubled(code)) << '"' << code << '"';
+    }
+    EXPECT_FALSE(splitting_member_is_doubled("6.2"));
+    EXPECT_FALSE(splitting_member_is_doubled("1,3"));
 }
 
 TEST(MinMax, OnlyTheFirstNValuesCount) {

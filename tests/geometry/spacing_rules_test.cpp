@@ -13,6 +13,41 @@ namespace {
 using test::Inputs;
 using test::table_for;
 
+// ---- look-ups by code and by name ------------------------------------------------------------
+
+// The catalogue is read by place; every layout is found by its whole code and by its type, count
+// and alternative, and any other text finds nothing.
+TEST(Layouts, FoundByWholeCodeOrByTypeCountAndAlternative) {
+    for (const Layout& l : all_layouts()) {
+        EXPECT_EQ(find_layout(l.code), &l) << l.code;
+        const std::string alt = l.alt == 'b' ? "b" : "a";
+        EXPECT_EQ(find_layout(l.type, l.bolt_count, alt), &l) << l.code;
+        EXPECT_EQ(find_rule_set(l.code), rule_set_of(l)) << l.code;
+    }
+    for (const char* code : {"", "1.4.", "1.4.  ", " 1.4. ", "1.4.a", "1.2. ", "1.2.c", "1,2.a", "1.2,a", "1.5. ",
+                             "0.1. ", "6.1. ", "4.6.A"})
+        EXPECT_EQ(find_layout(code), nullptr) << '"' << code << '"';
+    EXPECT_EQ(find_layout(1, 5, "a"), nullptr);
+    EXPECT_EQ(find_layout(6, 1, "a"), nullptr);
+    EXPECT_EQ(find_layout(0, 2, "b"), nullptr);
+    // "b" picks b; any other text a.
+    EXPECT_STREQ(find_layout(4, 6, "x")->code, "4.6.a");
+    EXPECT_STREQ(find_layout(1, 4, "b")->code, "1.4. ");
+}
+
+TEST(SpacingTable, RowsByNameAndByPlace) {
+    SpacingTable t;
+    for (RowIndex i = 0; i < 2 * kRowsPerMember; ++i) {
+        EXPECT_EQ(t.row(row_name(i)), t.at(i));
+        EXPECT_EQ(row_index(row_name(i)), i);
+    }
+    EXPECT_EQ(t.row("a1"), &t.a[0]);
+    EXPECT_EQ(t.row("b12"), &t.b[11]);
+    for (const char* name : {"", "a", "a0", "a13", "c1", "a1 ", "A1", "b01x", "a123"}) EXPECT_EQ(t.row(name), nullptr) << name;
+    EXPECT_EQ(t.at(kNoRow), nullptr);
+    EXPECT_EQ(t.at(2 * kRowsPerMember), nullptr);
+}
+
 // ---- the worked table: M16, D62, alpha 30, 7d, "1.2.b", compression ---------------------------
 
 TEST(SpacingTable, WorkedExampleRowByRow) {
