@@ -401,18 +401,15 @@ void FileCommands::build_recent_menu() {
 
 FileCommands* install_file_commands(MainWindow& window, SettingsStore& store) {
     auto* commands = new FileCommands(window, store);
-    const auto rewire = [&window](const QString& name, auto handler) {
-        QAction* a = window.findChild<QAction*>(name);
-        if (!a) return;
-        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(a, &QAction::triggered, &window, handler);
+    const auto wire = [&window](const QString& name, auto handler) {
+        if (QAction* a = window.findChild<QAction*>(name)) QObject::connect(a, &QAction::triggered, &window, handler);
     };
-    rewire(QStringLiteral("mnunew"), [commands] { commands->new_project(); });
-    rewire(QStringLiteral("mnuFileItem_1"), [commands] { commands->open(); });
-    rewire(QStringLiteral("mnuFileItem_2"), [commands] { commands->save(); });
-    rewire(QStringLiteral("mnuFileItem_3"), [commands] { commands->save_as(); });
+    wire(QStringLiteral("mnunew"), [commands] { commands->new_project(); });
+    wire(QStringLiteral("mnuFileItem_1"), [commands] { commands->open(); });
+    wire(QStringLiteral("mnuFileItem_2"), [commands] { commands->save(); });
+    wire(QStringLiteral("mnuFileItem_3"), [commands] { commands->save_as(); });
     for (int place = 1; place <= 4; ++place)
-        rewire(QStringLiteral("mnurecentfile_%1").arg(place), [commands, place] { commands->open_recent(place); });
+        wire(QStringLiteral("mnurecentfile_%1").arg(place), [commands, place] { commands->open_recent(place); });
     commands->build_recent_menu();
     // Drags are delivered to the innermost widget that accepts drops; the window's own acceptance
     // catches every place without one, the application-wide filter the text boxes that take text.

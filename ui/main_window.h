@@ -127,7 +127,6 @@ private:
 
     // Menus (main_window_menu.cpp).
     void connect_menu();
-    void not_yet_available();
     void suggest();
 
     DesignState s_;

@@ -86,8 +86,8 @@ void MainWindow::connect_menu() {
     connect(c_.mnuredo, &QAction::triggered, undo_, &QUndoStack::redo);
     connect(undo_, &QUndoStack::canUndoChanged, c_.mnuundo, &QAction::setEnabled);
     connect(undo_, &QUndoStack::canRedoChanged, c_.mnuredo, &QAction::setEnabled);
-    for (QAction* a : c_.mnuFileItem) connect(a, &QAction::triggered, this, &MainWindow::not_yet_available);
-    for (QAction* a : c_.mnurecentfile) connect(a, &QAction::triggered, this, &MainWindow::not_yet_available);
+    // New, Open, Save, Save as and the recent files are connected by the file commands
+    // (install_file_commands), which own the project file.
     connect(c_.mnucontents, &QAction::triggered, this, [this] { show_help_contents(this); });
     connect(c_.mnuprint, &QAction::triggered, this, [this] { print_report(this, s_, table_); });
     connect(c_.mnuexportpdf, &QAction::triggered, this, [this] { export_report_pdf(this, s_, table_); });
@@ -114,11 +114,6 @@ void MainWindow::suggest() {
     apply_suggestion(s_, chosen);
     show_inputs();
     recalculate();
-}
-
-void MainWindow::not_yet_available() {
-    show_message(this, s_.language == "Eng" ? "Not yet available." : "Ikke tilgjengelig enn\xC3\xA5.",
-                 MessageIcon::information);
 }
 
 }  // namespace lodrex

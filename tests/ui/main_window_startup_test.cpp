@@ -118,13 +118,6 @@ TEST_F(Startup, FillsTheLists) {
     EXPECT_EQ(get<QComboBox>("Comb_st_dim_b1_h1")->count(), 29);
 }
 
-TEST_F(Startup, UnfinishedMenuItemsSayNotYetAvailable) {
-    get<QAction>("mnuFileItem_1")->trigger();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Ikke tilgjengelig ennå.");
-    EXPECT_EQ(messages[0].icon, MessageIcon::information);
-}
-
 // Every text of both check tables stays inside its box, for every layout, with connectors (so
 // both tables carry their own texts), in both load directions and both languages.
 TEST_F(Startup, CheckTablesFitTheirBoxesInEveryLayout) {
