@@ -10,7 +10,7 @@
 #include <string>
 
 #include "detail/formula_pictures.h"
-#include "geometry/drawings.h"
+#include "drawings/drawings.h"
 #include "render/image_export.h"
 #include "surface/picture.h"
 #include "guide/explanation_pictures.h"

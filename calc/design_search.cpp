@@ -8,8 +8,8 @@
 #include "calc/layout_selection.h"
 #include "calc/recalculate.h"
 #include "calc/verdict.h"
-#include "geometry/layouts.h"
-#include "geometry/spacing_rules.h"
+#include "spacing/layouts.h"
+#include "spacing/spacing_rules.h"
 #include "model/tables.h"
 
 namespace lodrex {

@@ -1,6 +1,6 @@
 #include "calc/layout_selection.h"
 
-#include "geometry/layouts.h"
+#include "spacing/layouts.h"
 
 namespace lodrex {
 

@@ -2,7 +2,7 @@
 // effective number of fasteners.
 #pragma once
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 
 namespace lodrex {

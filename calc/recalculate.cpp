@@ -8,7 +8,7 @@
 #include "calc/layout_selection.h"
 #include "calc/resistance.h"
 #include "calc/splitting.h"
-#include "geometry/spacing_rules.h"
+#include "spacing/spacing_rules.h"
 #include "model/sections.h"
 #include "model/tables.h"
 

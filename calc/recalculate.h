@@ -3,7 +3,7 @@
 // it got, and the window decides what to show.
 #pragma once
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 
 namespace lodrex {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/layouts.h"
+#include "spacing/layouts.h"
 
 namespace lodrex {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 
 namespace lodrex {

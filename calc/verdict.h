@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "geometry/spacing_rules.h"
+#include "spacing/spacing_rules.h"
 #include "model/design_state.h"
 
 namespace lodrex {

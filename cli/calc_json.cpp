@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "cli/json_text.h"
-#include "geometry/spacing_rules.h"
+#include "spacing/spacing_rules.h"
 
 namespace lodrex {
 namespace {

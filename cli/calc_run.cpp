@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/verdict.h"
-#include "geometry/spacing_rules.h"
+#include "spacing/spacing_rules.h"
 
 namespace lodrex {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "calc/connector_capacity.h"
-#include "geometry/spacing_rules.h"
+#include "spacing/spacing_rules.h"
 #include "model/tables.h"
 #include "files/shown_text.h"
 

@@ -5,7 +5,7 @@
 
 #include "calc/recalculate.h"
 #include "files/project_record.h"
-#include "geometry/spacing_rules.h"
+#include "spacing/spacing_rules.h"
 #include "model/design_state.h"
 
 namespace lodrex {

@@ -4,7 +4,7 @@
 // only reads the design as the last calculation pass left it.
 #pragma once
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 #include "surface/drawing_surface.h"
 

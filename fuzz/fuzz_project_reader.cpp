@@ -18,8 +18,8 @@
 #include "detail/detail_sheet.h"
 #include "files/project_record.h"
 #include "files/record_state.h"
-#include "geometry/check_tables.h"
-#include "geometry/drawings.h"
+#include "drawings/check_tables.h"
+#include "drawings/drawings.h"
 #include "report/report.h"
 #include "surface/recording_surface.h"
 

@@ -6,7 +6,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 
-#include "geometry/drawings.h"
+#include "drawings/drawings.h"
 #include "render/painter_surface.h"
 #include "surface/picture.h"
 

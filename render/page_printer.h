@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 #include "render/painter_surface.h"
 #include "report/report.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 #include "report/report_target.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/verdict.h"
-#include "geometry/drawings.h"
+#include "drawings/drawings.h"
 #include "model/tables.h"
 #include "model/parse_number.h"
 #include "report/text_cut.h"

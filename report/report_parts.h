@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 #include "report/report.h"
 #include "surface/drawing_surface.h"

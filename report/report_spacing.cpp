@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "calc/connector_capacity.h"
-#include "geometry/drawings.h"
-#include "geometry/layouts.h"
+#include "drawings/drawings.h"
+#include "spacing/layouts.h"
 #include "model/parse_number.h"
 #include "report/report_parts.h"
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "geometry/drawings.h"
+#include "drawings/drawings.h"
 #include "model/design_state.h"
 #include "render/picture_box.h"
 #include "ui/language_texts.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "geometry/drawings.h"
+#include "drawings/drawings.h"
 #include "model/design_state.h"
 #include "render/image_export.h"
 

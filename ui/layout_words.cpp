@@ -1,6 +1,6 @@
 #include "ui/layout_words.h"
 
-#include "geometry/layouts.h"
+#include "spacing/layouts.h"
 #include "ui/language_texts_tables.h"
 
 namespace lodrex {

@@ -15,7 +15,7 @@
 
 #include "design/open_design.h"
 #include "files/record_state.h"
-#include "geometry/drawings.h"
+#include "drawings/drawings.h"
 #include "model/parse_number.h"
 #include "model/tables.h"
 #include "render/image_export.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "files/project_record.h"
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 #include "ui/main_window_controls.h"
 

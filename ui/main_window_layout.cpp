@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "geometry/drawings.h"
+#include "drawings/drawings.h"
 #include "model/sections.h"
 #include "model/tables.h"
 #include "render/picture_box.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "geometry/drawings.h"
+#include "drawings/drawings.h"
 #include "model/tables.h"
 #include "render/picture_box.h"
 #include "ui/main_window_controls.h"

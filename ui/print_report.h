@@ -3,7 +3,7 @@
 // failures are told in a message box. The design is only read.
 #pragma once
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 
 class QWidget;

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/layouts.h"
+#include "spacing/layouts.h"
 #include "model/design_state.h"
 #include "model/tables.h"
 #include "ui/language_texts_tables.h"

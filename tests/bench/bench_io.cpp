@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "cli/calc_run.h"
-#include "geometry/spacing_rules.h"
+#include "spacing/spacing_rules.h"
 #include "render/page_printer.h"
 
 namespace lodrex {

@@ -7,8 +7,8 @@
 
 #include "calc/design_search.h"
 #include "calc/recalculate.h"
-#include "geometry/layouts.h"
-#include "geometry/spacing_rules.h"
+#include "spacing/layouts.h"
+#include "spacing/spacing_rules.h"
 #include "model/tables.h"
 
 namespace lodrex {

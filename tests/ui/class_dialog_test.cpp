@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "calc/recalculate.h"
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 #include "model/tables.h"
 #include "ui/class_dialog.h"

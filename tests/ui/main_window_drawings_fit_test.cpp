@@ -3,7 +3,7 @@
 // others, also after the captions of another language have given the frames other widths.
 #include <cmath>
 
-#include "geometry/layouts.h"
+#include "spacing/layouts.h"
 #include "main_window_fixture.h"
 #include "render/ink.h"
 #include "render/picture_box.h"

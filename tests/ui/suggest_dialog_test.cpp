@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "calc/design_search.h"
-#include "geometry/layouts.h"
+#include "spacing/layouts.h"
 #include "model/design_state.h"
 #include "ui/layout_words.h"
 #include "ui/suggest_dialog.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/drawings.h"
-#include "geometry/layouts.h"
+#include "drawings/drawings.h"
+#include "spacing/layouts.h"
 #include "render/image_export.h"
 #include "surface/picture.h"
 

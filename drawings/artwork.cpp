@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/connection_pictures.h"
-#include "geometry/drawing_style.h"
-#include "geometry/drawings.h"
+#include "drawings/connection_pictures.h"
+#include "drawings/drawing_style.h"
+#include "drawings/drawings.h"
 
 namespace lodrex {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <set>
 
-#include "geometry/check_tables.h"
-#include "geometry/spacing_rule_sets.h"
-#include "spacing_fixture.h"
+#include "drawings/check_tables.h"
+#include "spacing/spacing_rule_sets.h"
+#include "tests/spacing/spacing_fixture.h"
 #include "surface/recording_surface.h"
 
 namespace lodrex {

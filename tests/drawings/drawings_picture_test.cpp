@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "geometry/drawing_style.h"
-#include "geometry/drawings.h"
+#include "drawings/drawing_style.h"
+#include "drawings/drawings.h"
 #include "surface/picture.h"
-#include "tests/geometry/drawing_checks.h"
+#include "tests/drawings/drawing_checks.h"
 
 namespace lodrex {
 namespace {

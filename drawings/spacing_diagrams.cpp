@@ -1,10 +1,10 @@
-#include "geometry/spacing_diagrams.h"
+#include "drawings/spacing_diagrams.h"
 
 #include <algorithm>
 #include <array>
 
-#include "geometry/drawing_style.h"
-#include "geometry/members.h"
+#include "drawings/drawing_style.h"
+#include "drawings/members.h"
 
 namespace lodrex {
 namespace {

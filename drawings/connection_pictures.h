@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "geometry/members.h"
+#include "drawings/members.h"
 
 namespace lodrex {
 

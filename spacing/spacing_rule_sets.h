@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 
 namespace lodrex {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/spacing_rule_sets.h"
+#include "spacing/spacing_rule_sets.h"
 #include "spacing_fixture.h"
 
 namespace lodrex {

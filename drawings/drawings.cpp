@@ -1,14 +1,14 @@
 // Picture selection: which connection picture or spacing diagram a caller gets.
-#include "geometry/drawings.h"
+#include "drawings/drawings.h"
 
 #include <functional>
 #include <map>
 #include <mutex>
 #include <tuple>
 
-#include "geometry/connection_pictures.h"
-#include "geometry/layouts.h"
-#include "geometry/spacing_diagrams.h"
+#include "drawings/connection_pictures.h"
+#include "spacing/layouts.h"
+#include "drawings/spacing_diagrams.h"
 
 namespace lodrex {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "geometry/spacing_rule_sets.h"
+#include "spacing/spacing_rule_sets.h"
 #include "spacing_fixture.h"
 
 namespace lodrex {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/sketch.h"
+#include "drawings/sketch.h"
 #include "surface/picture.h"
 
 namespace lodrex::test {

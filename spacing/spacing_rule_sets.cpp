@@ -1,9 +1,9 @@
-#include "geometry/spacing_rule_sets.h"
+#include "spacing/spacing_rule_sets.h"
 
 #include <cstring>
 #include <functional>
 
-#include "geometry/layouts.h"
+#include "spacing/layouts.h"
 
 namespace lodrex {
 namespace {

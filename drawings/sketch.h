@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/plane.h"
+#include "drawings/plane.h"
 #include "surface/picture.h"
 
 namespace lodrex::sketch {

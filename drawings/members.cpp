@@ -1,4 +1,4 @@
-#include "geometry/members.h"
+#include "drawings/members.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/layouts.h"
-#include "geometry/spacing_rules.h"
-#include "geometry/spacing_table.h"
+#include "spacing/layouts.h"
+#include "spacing/spacing_rules.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 
 namespace lodrex::test {

@@ -1,9 +1,9 @@
-#include "geometry/connection_pictures.h"
+#include "drawings/connection_pictures.h"
 
 #include <array>
 #include <string>
 
-#include "geometry/drawing_style.h"
+#include "drawings/drawing_style.h"
 
 namespace lodrex {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 #include "model/design_state.h"
 
 namespace lodrex {

@@ -1,4 +1,4 @@
-#include "geometry/plane.h"
+#include "drawings/plane.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "geometry/check_tables.h"
+#include "drawings/check_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <map>
 #include <sstream>
 
-#include "geometry/layouts.h"
-#include "geometry/spacing_rule_sets.h"
-#include "geometry/spacing_rules.h"
+#include "spacing/layouts.h"
+#include "spacing/spacing_rule_sets.h"
+#include "spacing/spacing_rules.h"
 
 namespace lodrex {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "geometry/diagram_layouts.h"
+#include "drawings/diagram_layouts.h"
 
 namespace lodrex {
 

@@ -1,11 +1,11 @@
-#include "geometry/spacing_rules.h"
+#include "spacing/spacing_rules.h"
 
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "geometry/layouts.h"
-#include "geometry/spacing_rule_sets.h"
+#include "spacing/layouts.h"
+#include "spacing/spacing_rule_sets.h"
 
 namespace lodrex {
 namespace {

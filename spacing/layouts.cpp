@@ -1,4 +1,4 @@
-#include "geometry/layouts.h"
+#include "spacing/layouts.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "geometry/sketch.h"
+#include "drawings/sketch.h"
 
 namespace lodrex::sketch {
 

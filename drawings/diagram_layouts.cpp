@@ -1,4 +1,4 @@
-#include "geometry/diagram_layouts.h"
+#include "drawings/diagram_layouts.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "geometry/spacing_table.h"
+#include "spacing/spacing_table.h"
 
 namespace lodrex {
 

@@ -8,13 +8,13 @@
 #include <set>
 #include <sstream>
 
-#include "geometry/drawing_style.h"
-#include "geometry/drawings.h"
-#include "geometry/layouts.h"
-#include "geometry/sketch.h"
-#include "geometry/spacing_rules.h"
+#include "drawings/drawing_style.h"
+#include "drawings/drawings.h"
+#include "spacing/layouts.h"
+#include "drawings/sketch.h"
+#include "spacing/spacing_rules.h"
 #include "surface/picture.h"
-#include "tests/geometry/drawing_checks.h"
+#include "tests/drawings/drawing_checks.h"
 
 namespace lodrex {
 namespace {

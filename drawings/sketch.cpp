@@ -1,4 +1,4 @@
-#include "geometry/sketch.h"
+#include "drawings/sketch.h"
 
 #include <array>
 #include <cstdint>
