@@ -83,7 +83,8 @@ void apply_accessible_names(QWidget* main_window, const std::string& language) {
             w->setAccessibleName(QString::fromUtf8(caption_in(row, language)));
     for (const auto& [label, box] : kBuddies) {
         auto* l = qobject_cast<QLabel*>(by_name.value(QLatin1String(label)));
-        if (QWidget* b = by_name.value(QLatin1String(box)); l && b) l->setBuddy(b);
+        // Setting a label's buddy again repaints the label; the buddies only change when the window is built.
+        if (QWidget* b = by_name.value(QLatin1String(box)); l && b && l->buddy() != b) l->setBuddy(b);
     }
 }
 
