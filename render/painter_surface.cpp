@@ -2,7 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPolygonF>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -95,13 +99,49 @@ double PainterSurface::points_per_unit_y() const {
 
 double PainterSurface::aspect() const { return std::fabs(unit_x()) / std::fabs(unit_y()); }
 
+namespace {
+
+// The glyphs of a text in a font on a device of a given resolution, shaped once: shaping is most of
+// the cost of drawing a short text, and the tables and diagrams draw the same texts again and
+// again. The glyphs sit on the baseline at x = 0.
+const QList<QGlyphRun>& shaped_text(const Font& f, std::string_view text, QPaintDevice* device) {
+    static auto& shaped = *new std::unordered_map<std::string, QList<QGlyphRun>>;
+    static std::string key;
+    const int dpi[2] = {device ? device->logicalDpiX() : 96, device ? device->logicalDpiY() : 96};
+    key.assign(font_key(f)).append(reinterpret_cast<const char*>(dpi), sizeof dpi).append(text);
+    if (const auto it = shaped.find(key); it != shaped.end()) return it->second;
+    if (shaped.size() > 20000) shaped.clear();
+    QTextLayout layout(QString::fromUtf8(text.data(), static_cast<int>(text.size())), painter_font(f), device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e7);  // one line however long the text
+    line.setPosition(QPointF(0, -line.ascent()));
+    layout.endLayout();
+    return shaped.emplace(key, layout.glyphRuns()).first->second;
+}
+
+}  // namespace
+
 void PainterSurface::draw_text(double x, double y, std::string_view text) {
+    const QPointF p = to_device(x, y);
+    const QPointF baseline(p.x(), p.y() + font_ascent(font, painter_.device()));
+    // On images and the screen at scale 1 the kept glyphs are drawn: the same pixels as drawText.
+    // Scaled, drawText places the glyphs on the device grid itself (other edge pixels), and PDF, SVG
+    // and printers get the text itself so that it stays text in the file; line breaks and tabs are
+    // left to drawText too.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) { return c >= 0 && c < ' '; });
+    if (plain && painter_.combinedTransform().type() <= QTransform::TxTranslate && painter_.paintEngine() &&
+        painter_.paintEngine()->type() == QPaintEngine::Raster) {
+        const QPen kept = painter_.pen();
+        painter_.setPen(to_qcolor(fore_colour));
+        for (const QGlyphRun& run : shaped_text(font, text, painter_.device())) painter_.drawGlyphRun(baseline, run);
+        painter_.setPen(kept);
+        return;
+    }
     painter_.save();
     painter_.setFont(painter_font(font));
     painter_.setPen(to_qcolor(fore_colour));
-    const QPointF p = to_device(x, y);
-    painter_.drawText(QPointF(p.x(), p.y() + font_ascent(font, painter_.device())),
-                      QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    painter_.drawText(baseline, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
     painter_.restore();
 }
 
