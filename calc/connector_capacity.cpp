@@ -20,8 +20,8 @@ std::optional<ConnectorThickness> connector_thickness(const DesignState& s) {
     ConnectorThickness t;
     t.embedment = connector_embedment_depth(*c);
     // A doubled member puts the other one in the middle; in single shear both are outside.
-    t.middle_1 = s.double_shear_2;
-    t.middle_2 = s.double_shear_1;
+    t.middle_1 = is_doubled(s, 2);
+    t.middle_2 = is_doubled(s, 1);
     t.needed_1 = (t.middle_1 ? 3.75f : 2.25f) * t.embedment;
     t.needed_2 = (t.middle_2 ? 3.75f : 2.25f) * t.embedment;
     t.present_1 = s.b1;

@@ -76,12 +76,12 @@ SearchResult search_designs(const DesignState& current) {
     DesignState work;
     SpacingTable table;
     const int type = current.connection_type;
-    const std::string own_alt = current.layout_alt;
+    const LayoutAlt own_alt = current.layout_alt;
 
     for (int count_index = 0; count_index < static_cast<int>(kBoltCounts.size()); ++count_index) {
         const int count = kBoltCounts[count_index];
         const bool choice = has_alternatives(type, count);
-        for (const std::string& alt : choice ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{own_alt}) {
+        for (const LayoutAlt alt : choice ? std::vector<LayoutAlt>{LayoutAlt::a, LayoutAlt::b} : std::vector<LayoutAlt>{own_alt}) {
             const Layout* layout = find_layout(type, count, alt);
             const int spacings = layout != nullptr && spacing_is_chosen(*layout) ? kSpacingChoices : 1;
             for (int bolt = 0; bolt < static_cast<int>(kBolts.size()); ++bolt) {

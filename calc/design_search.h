@@ -27,12 +27,12 @@
 namespace lodrex {
 
 struct Suggestion {
-    // The inputs that change. layout_alt is "a" or "b" where the count offers an arrangement
+    // The inputs that change. layout_alt is either placing where the count offers an arrangement
     // choice and the design's own value otherwise; connector_index is the design's own value
     // when bolts are used alone.
     std::int16_t bolt_index = 0;
     std::int16_t bolt_count_index = 0;
-    std::string layout_alt;
+    LayoutAlt layout_alt = LayoutAlt::a;
     std::int16_t spacing_index = 0;
     std::int16_t connector_index = 0;
 

@@ -22,7 +22,7 @@ struct ClearLoading {
 };
 
 // The load-duration name padded to its 20 places, made once per class and language.
-const std::string* load_duration_caption(int load_duration_class, const std::string& language) {
+const std::string* load_duration_caption(int load_duration_class, Language language) {
     static const auto captions = [] {
         std::array<std::array<std::string, 2>, kLoadDurationNames.size()> padded;
         for (std::size_t i = 0; i < padded.size(); ++i) {
@@ -31,9 +31,9 @@ const std::string* load_duration_caption(int load_duration_class, const std::str
         }
         return padded;
     }();
-    // As load_duration_name: the English name for "Eng", the Norwegian one otherwise.
+    // As load_duration_name: the name in the language.
     if (load_duration_class < 1 || load_duration_class > static_cast<int>(captions.size())) return nullptr;
-    return &captions[static_cast<std::size_t>(load_duration_class - 1)][language == "Eng" ? 0 : 1];
+    return &captions[static_cast<std::size_t>(load_duration_class - 1)][language == Language::eng ? 0 : 1];
 }
 
 void look_up_inputs(DesignState& s) {
@@ -51,7 +51,7 @@ void look_up_bolt_and_timber(DesignState& s) {
     }
     s.washer_diameter = 3.0f * s.bolt_diameter;
     s.washer_thickness = 0.3f * s.bolt_diameter;
-    if (auto timber = lookup_class(s.member_kind, s.member_kind == kGlulam ? s.glulam_class_index : s.sawn_class_index)) {
+    if (auto timber = lookup_class(s.member_kind, s.member_kind == MemberKind::glulam ? s.glulam_class_index : s.sawn_class_index)) {
         s.density = timber->density;
         s.fc90k = timber->fc90k;
     }
@@ -60,7 +60,7 @@ void look_up_bolt_and_timber(DesignState& s) {
 // With free input the window has already written b1..h2 from its boxes.
 void take_standard_sections(DesignState& s) {
     if (!s.standard_dims) return;
-    const bool glulam = s.member_kind == kGlulam;
+    const bool glulam = s.member_kind == MemberKind::glulam;
     section_of(s, s.member_kind, 1, glulam ? s.glulam_dim_index_1 : s.sawn_dim_index_1);
     section_of(s, s.member_kind, 2, glulam ? s.glulam_dim_index_2 : s.sawn_dim_index_2);
 }
@@ -68,11 +68,7 @@ void take_standard_sections(DesignState& s) {
 // "t.1" both members single, "t.2" member 1 doubled, "t.3" member 2 doubled.
 void set_shear_code(DesignState& s) {
     if (s.connection_type < 1 || s.connection_type > 5) return;
-    char shear_case = 0;
-    if (s.single_shear_1 && s.single_shear_2) shear_case = '1';
-    else if (s.double_shear_1 && s.single_shear_2) shear_case = '2';
-    else if (s.single_shear_1 && s.double_shear_2) shear_case = '3';
-    if (shear_case == 0) return;
+    const char shear_case = s.doubled == Doubled::member_1 ? '2' : s.doubled == Doubled::member_2 ? '3' : '1';
     s.shear_code = {static_cast<char>('0' + s.connection_type), '.', shear_case};
 }
 

@@ -10,7 +10,7 @@ namespace lodrex {
 namespace {
 
 // Two shear planes when either member is doubled.
-int shear_planes(const DesignState& s) { return (s.double_shear_1 || s.double_shear_2) ? 2 : 1; }
+int shear_planes(const DesignState& s) { return any_doubled(s) ? 2 : 1; }
 
 // Angle between a row and the grain it lies along, as seen by the force: alpha folded into 0..90.
 double row_angle(float alpha) { return std::clamp(std::min<double>(alpha, 180.0 - alpha), 0.0, 90.0); }

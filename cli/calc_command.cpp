@@ -75,8 +75,8 @@ std::string csv_row(const std::string& file, const CalcRun& run) {
     row += ',';
     row += !done ? "not_calculated," : c.all_pass ? "pass," : "fail,";
     csv_int(row, s.connection_type);
-    row += s.member_kind == kGlulam ? "glulam," : "sawn,";
-    const auto timber = lookup_class(s.member_kind, s.member_kind == kGlulam ? s.glulam_class_index : s.sawn_class_index);
+    row += s.member_kind == MemberKind::glulam ? "glulam," : "sawn,";
+    const auto timber = lookup_class(s.member_kind, s.member_kind == MemberKind::glulam ? s.glulam_class_index : s.sawn_class_index);
     csv_field(row, timber ? timber->name : "");
     csv_number(row, s.b1);
     csv_number(row, s.h1);
@@ -135,7 +135,7 @@ int run_calc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
         int code = 0;
         if (const auto error = calculate_project_file(file, run)) {
             code = 2;
-            const std::string message = file_error_message(*error, "Eng", run.state.file_version);
+            const std::string message = file_error_message(*error, Language::eng, run.state.file_version);
             if (options.format == CalcOptions::json && several) {
                 out << dump_json_line(Json{{"file", file}, {"status", "error"}, {"message", message}}) << "\n";
             } else if (options.format == CalcOptions::csv) {

@@ -35,7 +35,7 @@ const char* type_text(int type) {
 }
 
 void inputs(std::ostream& o, const DesignState& s) {
-    const bool glulam = s.member_kind == kGlulam;
+    const bool glulam = s.member_kind == MemberKind::glulam;
     const int class_index = glulam ? s.glulam_class_index : s.sawn_class_index;
     const auto timber = lookup_class(s.member_kind, class_index);
     const auto bolt = lookup_bolt(s.bolt_index);
@@ -43,8 +43,8 @@ void inputs(std::ostream& o, const DesignState& s) {
     o << "Project         " << trimmed(s.project_name) << "\n";
     o << "Identification  " << trimmed(s.identification) << "\n";
     o << "Connection      type " << s.connection_type << ", " << type_text(s.connection_type)
-      << "; member 1 " << (s.double_shear_1 ? "doubled" : "single") << ", member 2 "
-      << (s.double_shear_2 ? "doubled" : "single") << "\n";
+      << "; member 1 " << (is_doubled(s, 1) ? "doubled" : "single") << ", member 2 "
+      << (is_doubled(s, 2) ? "doubled" : "single") << "\n";
     o << "Timber          " << (glulam ? "glued laminated " : "sawn ") << (timber ? timber->name : "?")
       << (s.standard_dims ? ", standard sections" : ", free sections") << "\n";
     o << "Sections        member 1 " << num(s.b1, 0) << " x " << num(s.h1, 0) << " mm, member 2 " << num(s.b2, 0)

@@ -125,7 +125,7 @@ int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
     DesignState s;
     SpacingTable table;
     for (const auto& [name, value] : fields)
-        if (name == "language" && !value_rule(name, value)) s.language = value;
+        if (name == "language" && !value_rule(name, value)) s.language = language_from_text(value);
     start_design(s, table);
 
     ProjectRecord record = fill_project_record(s, s.project_name, s.identification);
@@ -148,7 +148,7 @@ int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
     if (auto refusal = validate_project_record(record)) {
-        err << "lodrex new: " << shown_text(refusal_message(*refusal, "Eng", s.file_version)) << "\n";
+        err << "lodrex new: " << shown_text(refusal_message(*refusal, Language::eng, s.file_version)) << "\n";
         return 2;
     }
 
@@ -158,7 +158,7 @@ int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
     run.outcome = open_design(run.state, run.table, record);
     const auto final_record = fill_project_record(run.state, run.state.project_name, run.state.identification);
     if (auto error = write_project_file(output, final_record)) {
-        err << "lodrex new: " << shown_text(file_error_message(*error, "Eng", s.file_version)) << "\n";
+        err << "lodrex new: " << shown_text(file_error_message(*error, Language::eng, s.file_version)) << "\n";
         return 2;
     }
     if (run.outcome != RecalcOutcome::done)

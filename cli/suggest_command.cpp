@@ -11,6 +11,7 @@
 #include "cli/calc_json.h"
 #include "cli/calc_run.h"
 #include "model/tables.h"
+#include "files/record_state.h"
 #include "files/shown_text.h"
 
 namespace lodrex {
@@ -56,7 +57,7 @@ std::string percent(float share) { return std::isfinite(share) ? fixed(100.0 * s
 
 std::string arrangement_text(const Suggestion& g) {
     std::string text = g.layout_code;
-    if (g.layout_code.size() == 5 && g.layout_code[4] != ' ') text += g.layout_alt == "b" ? " Alt. 2" : " Alt. 1";
+    if (g.layout_code.size() == 5 && g.layout_code[4] != ' ') text += g.layout_alt == LayoutAlt::b ? " Alt. 2" : " Alt. 1";
     return text;
 }
 
@@ -67,7 +68,7 @@ Json suggestion_json(const Suggestion& g, int rank) {
     j["bolt"] = bolt_name(g.bolt_index);
     j["bolt_count_index"] = g.bolt_count_index;
     j["bolt_count"] = g.bolt_count;
-    j["layout_alt"] = g.layout_alt;
+    j["layout_alt"] = layout_alt_text(g.layout_alt);
     j["layout_code"] = g.layout_code;
     j["spacing_index"] = g.spacing_index;
     j["spacing"] = g.spacing_applies ? Json(spacing_list_text(g.spacing_index)) : Json(nullptr);
@@ -135,7 +136,7 @@ int run_suggest(const SuggestOptions& options, std::ostream& out, std::ostream& 
     const int top = options.top;
     CalcRun run;
     if (const auto error = calculate_project_file(file, run)) {
-        err << "lodrex suggest: " << shown_text(file_error_message(*error, "Eng", run.state.file_version)) << "\n";
+        err << "lodrex suggest: " << shown_text(file_error_message(*error, Language::eng, run.state.file_version)) << "\n";
         return 2;
     }
     // The sections are not varied, so a zero dimension leaves nothing to search. A refused

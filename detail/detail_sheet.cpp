@@ -65,8 +65,8 @@ public:
     DetailSheet(DrawingSurface& surface, const DesignState& s)
         : w_(surface),
           st_(s),
-          nor_(s.language == "Nor"),
-          doubled_(s.double_shear_1 || s.double_shear_2),
+          nor_(s.language == Language::nor),
+          doubled_(any_doubled(s)),
           k_(sheet_scale(surface)) {}
 
     void draw() {
@@ -80,7 +80,7 @@ public:
 
 private:
     DrawingSurface& surface() { return w_.surface(); }
-    // Norwegian when the language is "Nor", English otherwise.
+    // The text in the design's language.
     const char* tr(const char* en, const char* no) const { return nor_ ? no : en; }
 
     void normal() {
@@ -173,8 +173,7 @@ private:
 
     void beta_and_thicknesses() {
         const MemberTexts roles = role_texts(st_.shear_code, st_.language);
-        // This block reads English only for "Eng", Norwegian for anything else.
-        const bool eng = st_.language == "Eng";
+        const bool eng = st_.language == Language::eng;
         w_.L += 1;
         w_.put(2, 0, "Beta :  fh2k / fh1k = " + format_number(st_.beta, "0.00 "));
         w_.L += 1.2;
@@ -294,7 +293,7 @@ private:
         const std::string p = format_number(std::fabs(st_.load_p), "0.00");
         const std::string rd_b = format_number(st_.rd_bolts, "0.00");
         const Colour verdict = utilisation_passes(st_) ? kGreen : kDarkRed;
-        if (st_.bolts_only) {
+        if (!st_.with_connectors) {
             w_.L += 1.5;
             w_.put(2, 0, "Kontroll  = P / Rd_bolt                                               =");
             w_.put(45, 0, p + " / " + rd_b);

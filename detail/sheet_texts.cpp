@@ -40,8 +40,8 @@ bool covers(std::string_view codes, const std::string& code) {
 }
 
 template <std::size_t N>
-MemberTexts look_up(const std::array<Entry, N>& table, const std::string& code, const std::string& language) {
-    const bool nor = language == "Nor";
+MemberTexts look_up(const std::array<Entry, N>& table, const std::string& code, Language language) {
+    const bool nor = language == Language::nor;
     for (const auto& e : table)
         if (covers(e.codes, code))
             return {std::string(nor ? e.t1_no : e.t1_en), std::string(nor ? e.t2_no : e.t2_en)};
@@ -50,11 +50,11 @@ MemberTexts look_up(const std::array<Entry, N>& table, const std::string& code, 
 
 }  // namespace
 
-MemberTexts member_names(const std::string& shear_code, const std::string& language) {
+MemberTexts member_names(const std::string& shear_code, Language language) {
     return look_up(kNames, shear_code, language);
 }
 
-MemberTexts role_texts(const std::string& shear_code, const std::string& language) {
+MemberTexts role_texts(const std::string& shear_code, Language language) {
     return look_up(kRoles, shear_code, language);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 struct MemberTexts {
@@ -12,8 +14,8 @@ struct MemberTexts {
 };
 
 // "Top chord    :" / "Overgurt     :" and the like.
-MemberTexts member_names(const std::string& shear_code, const std::string& language);
+MemberTexts member_names(const std::string& shear_code, Language language);
 // "  (Single top chord)" / "  (Enkel overgurt)" and the like.
-MemberTexts role_texts(const std::string& shear_code, const std::string& language);
+MemberTexts role_texts(const std::string& shear_code, Language language);
 
 }  // namespace lodrex

@@ -95,9 +95,9 @@ std::shared_ptr<const Picture> type_button_picture(int type) {
     return s.finish();
 }
 
-std::shared_ptr<const Picture> flag_picture(std::string_view language) {
-    if (language == "Nor") return norwegian_flag();
-    if (language == "Eng") return british_flag();
+std::shared_ptr<const Picture> flag_picture(Language language) {
+    if (language == Language::nor) return norwegian_flag();
+    if (language == Language::eng) return british_flag();
     return nullptr;
 }
 

@@ -152,7 +152,7 @@ void print_sum(const Table& t, const DesignState& s, const SpacingSum& sum, bool
     // The word sits a little below the line; in some tables it follows the line spacing.
     const bool follows_step = !is_chord_type(type) || (member_2 && t.fastener == Fastener::bolt);
     const double below = follows_step ? 0.4 * step : 2;
-    print_at(t.surface, 78, y - below, s.language == "Eng" ? words.eng : words.nor);
+    print_at(t.surface, 78, y - below, s.language == Language::eng ? words.eng : words.nor);
 }
 
 void print_table(const Table& t, const DesignState& s, const SpacingTable& table, const CheckTableLayout& layout) {

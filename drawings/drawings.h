@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 class Picture;
@@ -15,12 +17,12 @@ std::shared_ptr<const Picture> connection_picture(std::string_view shear_code);
 // The spacing diagram of the layout chosen by type, bolt count and layout_alt ("b" selects
 // alternative b where the count has one), under compression or tension; nullptr when the type or
 // count is unknown.
-std::shared_ptr<const Picture> spacing_diagram(int type, int bolt_count, std::string_view layout_alt,
+std::shared_ptr<const Picture> spacing_diagram(int type, int bolt_count, LayoutAlt layout_alt,
                                                bool compression);
 
 // Artwork.
 std::shared_ptr<const Picture> type_button_picture(int type);  // sketch on the type buttons 1..5
-std::shared_ptr<const Picture> flag_picture(std::string_view language);  // "Nor" or "Eng"
+std::shared_ptr<const Picture> flag_picture(Language language);  // Language::nor or Language::eng
 std::shared_ptr<const Picture> info_button_picture();  // the small explanation buttons
 std::shared_ptr<const Picture> program_icon_picture();
 

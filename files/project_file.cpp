@@ -317,8 +317,8 @@ std::optional<FileError> write_project_file(const std::filesystem::path& path, c
     return std::nullopt;
 }
 
-std::string file_error_message(const FileError& e, const std::string& language, const std::string& version) {
-    const bool eng = language == "Eng";
+std::string file_error_message(const FileError& e, Language language, const std::string& version) {
+    const bool eng = language == Language::eng;
     switch (e.kind) {
         case FileErrorKind::not_found:
             return eng ? "Cannot find file : -" + e.path : "Følgende fil finnes ikke : -" + e.path;

@@ -30,9 +30,9 @@ struct FileError {
     std::optional<RecordRefusal> refusal;  // for refused
 };
 
-// The message for the engineer, in English when language is "Eng", otherwise in Norwegian.
+// The message for the engineer, in the language of the design.
 // `version` is the version text the program holds (used by the incompatible-file message).
-std::string file_error_message(const FileError& error, const std::string& language, const std::string& version);
+std::string file_error_message(const FileError& error, Language language, const std::string& version);
 
 struct ReadProjectResult {
     ProjectRecord record;            // meaningful only when error is empty

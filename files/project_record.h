@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 inline constexpr std::size_t kProjectRecordSize = 1456;
@@ -120,9 +122,8 @@ struct RecordRefusal {
     bool operator==(const RecordRefusal&) const = default;
 };
 
-// The message shown for a refused record, in English when language is "Eng", otherwise in
-// Norwegian. `version` is the version text the program holds (its own or the last file's).
-std::string refusal_message(const RecordRefusal& refusal, const std::string& language,
+// The message shown for a refused record, in English or Norwegian. `version` is the version text the program holds (its own or the last file's).
+std::string refusal_message(const RecordRefusal& refusal, Language language,
                             const std::string& version);
 
 struct DecodedRecord {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "files/project_record.h"
+#include "files/record_state.h"
 #include "model/physical_bounds.h"
 #include "model/sections.h"
 #include "model/tables.h"
@@ -79,20 +80,20 @@ std::optional<RecordRefusal> validate_project_record(const ProjectRecord& r) {
     check(check_range("bolt_index", r.bolt_index, 0, last(kBolts.size())));
     check(check_range("connector_index", r.connector_index, 0, last(kConnectors.size())));
     check(check_range("bolt_count_index", r.bolt_count_index, 0, last(kBoltCounts.size())));
-    const bool known_kind = r.member_kind == kSawn || r.member_kind == kGlulam;
-    if (!known_kind)
+    const auto kind = member_kind_from_text(r.member_kind);
+    if (!kind)
         check(RecordRefusal{RefusalReason::unknown_member_kind, "member_kind", r.member_kind,
-                            std::string(kSawn) + " / " + kGlulam});
+                            std::string(kSawnText) + " / " + kGlulamText});
     check(check_range("sawn_class_index", r.sawn_class_index, 0, last(kSawnClasses.size())));
     // Opening takes the section positions only in standard mode, and the recalculation then
     // looks them up in the list of the stored kind.
-    const int rows = last(section_list(r.member_kind).size());
-    if (r.standard_dims && r.member_kind == kSawn) {
+    const int rows = kind ? last(section_list(*kind).size()) : -1;
+    if (r.standard_dims && kind == MemberKind::sawn) {
         check(check_range("sawn_dim_index_1", r.sawn_dim_index_1, 0, rows));
         check(check_range("sawn_dim_index_2", r.sawn_dim_index_2, 0, rows));
     }
     check(check_range("glulam_class_index", r.glulam_class_index, 0, last(kGlulamClasses.size())));
-    if (r.standard_dims && r.member_kind == kGlulam) {
+    if (r.standard_dims && kind == MemberKind::glulam) {
         check(check_range("glulam_dim_index_1", r.glulam_dim_index_1, 0, rows));
         check(check_range("glulam_dim_index_2", r.glulam_dim_index_2, 0, rows));
     }
@@ -110,8 +111,8 @@ std::optional<RecordRefusal> validate_project_record(const ProjectRecord& r) {
     return refusal;
 }
 
-std::string refusal_message(const RecordRefusal& f, const std::string& language, const std::string& version) {
-    const bool eng = language == "Eng";
+std::string refusal_message(const RecordRefusal& f, Language language, const std::string& version) {
+    const bool eng = language == Language::eng;
     switch (f.reason) {
         case RefusalReason::incompatible:
             // The program's own words, the same in both languages.

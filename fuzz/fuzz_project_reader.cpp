@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto bytes = encode_project_record(fill_project_record(run.state, run.state.project_name,
                                                                  run.state.identification));
     const DecodedRecord again = decode_project_record(bytes);
-    if (!again.ok()) fail("saved record refused", refusal_message(*again.refusal, "Eng", "1.1.0"));
+    if (!again.ok()) fail("saved record refused", refusal_message(*again.refusal, Language::eng, "1.1.0"));
     if (encode_project_record(again.record) != bytes) fail("saved record changed on reading", "");
 
     mask_free_texts(run.state);

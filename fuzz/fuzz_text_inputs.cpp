@@ -101,7 +101,7 @@ void new_pairs(std::string_view text) {
     }
     CalcRun run;
     if (const auto error = calculate_project_file(output, run))
-        fail("calc cannot open what new wrote", file_error_message(*error, "Eng", "1.1.0"));
+        fail("calc cannot open what new wrote", file_error_message(*error, Language::eng, "1.1.0"));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ void draw_text_row(DrawingSurface& s, const Row& r, double y, const Layout& l) {
     }
 }
 
-std::shared_ptr<const Picture> picture_of(RowKind kind, const std::string& language) {
+std::shared_ptr<const Picture> picture_of(RowKind kind, Language language) {
     switch (kind) {
         case RowKind::effective_bolts_formula: return effective_bolts_formula_picture();
         case RowKind::splitting_formula: return splitting_formula_picture();
@@ -128,7 +128,7 @@ std::shared_ptr<const Picture> picture_of(RowKind kind, const std::string& langu
 
 // A picture takes the band of its rows, keeps its proportions and grows at most a little past its
 // own size.
-void draw_picture_row(DrawingSurface& s, const Row& r, double y, const Layout& l, const std::string& language) {
+void draw_picture_row(DrawingSurface& s, const Row& r, double y, const Layout& l, Language language) {
     const auto picture = picture_of(r.kind, language);
     if (!picture) return;
     const double band = r.lines * l.step;
@@ -146,7 +146,7 @@ void draw_picture_row(DrawingSurface& s, const Row& r, double y, const Layout& l
 
 }  // namespace
 
-void draw_explanation(DrawingSurface& s, ExplanationKind kind, const std::string& language) {
+void draw_explanation(DrawingSurface& s, ExplanationKind kind, Language language) {
     s.set_scale(0, 100, 100, 0);
     const std::vector<Row>& rows = explanation::rows(kind, language);
     const Layout l = fit(s, kind, rows);

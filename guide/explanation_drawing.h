@@ -13,6 +13,6 @@ class DrawingSurface;
 // Sets the surface's scale to 0..100 from left to right and from bottom to top, then draws. Rows
 // start at y = 96 and step down evenly (4 units in the effective-number window); the font is the
 // largest up to 10 points that fits the rows into the surface's height and width.
-void draw_explanation(DrawingSurface& s, ExplanationKind kind, const std::string& language);
+void draw_explanation(DrawingSurface& s, ExplanationKind kind, Language language);
 
 }  // namespace lodrex

@@ -57,8 +57,8 @@ std::shared_ptr<const Picture> splitting_formula_picture() {
     return to_picture(f90, kFormulaSize, 3.0);
 }
 
-std::shared_ptr<const Picture> splitting_sketch_picture(const std::string& language) {
-    const bool eng = language == "Eng";
+std::shared_ptr<const Picture> splitting_sketch_picture(Language language) {
+    const bool eng = language == Language::eng;
     PictureRecorder s(kSketchWidthPt, kSketchHeightPt);
     constexpr double left = 3, right = 68, bottom = 36, top = 76;  // the member
     constexpr double bolt_x[] = {37, 49}, bolt_y[] = {52, 64};     // two rows of two bolts

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 class Picture;
@@ -14,6 +16,6 @@ std::shared_ptr<const Picture> effective_bolts_formula_picture();
 // F90,Rk = 14 b w sqrt(he / (1 - he/h))
 std::shared_ptr<const Picture> splitting_formula_picture();
 // A beam hanging a load on its bolts: loaded edge, he, a and h marked; labels in the language.
-std::shared_ptr<const Picture> splitting_sketch_picture(const std::string& language);
+std::shared_ptr<const Picture> splitting_sketch_picture(Language language);
 
 }  // namespace lodrex

@@ -188,8 +188,8 @@ const std::vector<Row> kSplittingNor = {
 
 }  // namespace
 
-const std::vector<Row>& rows(ExplanationKind kind, const std::string& language) {
-    const bool eng = language == "Eng";
+const std::vector<Row>& rows(ExplanationKind kind, Language language) {
+    const bool eng = language == Language::eng;
     switch (kind) {
         case ExplanationKind::load_duration: return eng ? kLoadDurationEng : kLoadDurationNor;
         case ExplanationKind::service_class: return eng ? kServiceClassEng : kServiceClassNor;
@@ -199,8 +199,8 @@ const std::vector<Row>& rows(ExplanationKind kind, const std::string& language) 
     return eng ? kSplittingEng : kSplittingNor;
 }
 
-std::string_view caption(ExplanationKind kind, const std::string& language) {
-    const bool eng = language == "Eng";
+std::string_view caption(ExplanationKind kind, Language language) {
+    const bool eng = language == Language::eng;
     switch (kind) {
         case ExplanationKind::load_duration: return eng ? "Load-duration class" : "Lastvarighetsklasse";
         case ExplanationKind::service_class: return eng ? "Service class" : "Klimaklasse";
@@ -210,7 +210,7 @@ std::string_view caption(ExplanationKind kind, const std::string& language) {
     return eng ? "Splitting capacity" : "Tverrstrekksbrudd";
 }
 
-std::vector<std::string> texts(ExplanationKind kind, const std::string& language) {
+std::vector<std::string> texts(ExplanationKind kind, Language language) {
     std::vector<std::string> out;
     for (const Row& r : rows(kind, language))
         for (const Piece& p : r.pieces) out.emplace_back(p.text);

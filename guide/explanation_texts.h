@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 enum class ExplanationKind { load_duration, service_class, effective_bolts, splitting };
@@ -40,14 +42,14 @@ struct Row {
     double lines = 1;  // height in rows
 };
 
-// The rows of a window in a language ("Eng", anything else Norwegian).
-const std::vector<Row>& rows(ExplanationKind kind, const std::string& language);
+// The rows of a window in a language.
+const std::vector<Row>& rows(ExplanationKind kind, Language language);
 
 // The window caption in a language.
-std::string_view caption(ExplanationKind kind, const std::string& language);
+std::string_view caption(ExplanationKind kind, Language language);
 
 // Every text of a window in a language, in drawing order (pieces of one row one after another).
-std::vector<std::string> texts(ExplanationKind kind, const std::string& language);
+std::vector<std::string> texts(ExplanationKind kind, Language language);
 
 }  // namespace explanation
 }  // namespace lodrex

@@ -3,25 +3,19 @@
 namespace lodrex {
 
 void apply_new_project_defaults(DesignState& s) {
-    if (s.language == "Eng") {
-        s.file_title = "New File";
-        s.project_name = "Project 1";
-        s.identification = "Bolt Connections -1";
-    } else if (s.language == "Nor") {
-        s.file_title = "Ny Fil";
-        s.project_name = "Prosjekt 1";
-        s.identification = "Bolteforbindelse - 1";
-    }
+    const bool eng = s.language == Language::eng;
+    s.file_title = eng ? "New File" : "Ny Fil";
+    s.project_name = eng ? "Project 1" : "Prosjekt 1";
+    s.identification = eng ? "Bolt Connections -1" : "Bolteforbindelse - 1";
     s.load_duration_class = 1;
     s.service_class = 1;
     s.gamma_m = 1.3f;
     s.with_connectors = false;
     s.connector_index = 1;
-    s.bolts_only = true;
     s.connector_diameter = 62.0f;
     s.bolt_count_index = 1;
     s.bolt_index = 6;
-    s.member_kind = "tre_bjelke";
+    s.member_kind = MemberKind::sawn;
     s.sawn_class_index = 1;
     s.standard_dims = true;
     s.sawn_dim_index_1 = 23;
@@ -32,13 +26,9 @@ void apply_new_project_defaults(DesignState& s) {
     s.load_p = 10.0f;
     s.alpha = 25.0f;
     s.connection_type = 1;
-    s.single_shear_1 = true;
-    s.single_shear_2 = true;
-    // The defaults leave the double-shear flags as they are; keep the one-of-two invariant.
-    s.double_shear_1 = false;
-    s.double_shear_2 = false;
+    s.doubled = Doubled::none;
     s.manual_he = false;
-    s.layout_alt = "b";
+    s.layout_alt = LayoutAlt::b;
     s.spacing_index = 0;
 }
 

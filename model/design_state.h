@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lodrex_version.h"
+#include "model/design_enums.h"
 
 namespace lodrex {
 
@@ -18,7 +19,7 @@ struct DesignState {
     std::string file_version = kProgramVersion;  // text 5
     std::string project_name;                    // text 60
     std::string identification;                  // text 60
-    std::string language = "Nor";                // "Nor" or "Eng"
+    Language language = Language::nor;
     std::string file_title;                      // word shown in the window caption
     bool loading = false;                        // the program itself is setting controls
 
@@ -30,8 +31,7 @@ struct DesignState {
     float kmod = 0.0f;
 
     // --- Fasteners --------------------------------------------------------------------------
-    bool with_connectors = false;
-    bool bolts_only = false;
+    bool with_connectors = false;  // bolts with toothed-plate connectors; bolts only when false
     std::int16_t bolt_index = 0;       // 0..7
     std::int16_t connector_index = 0;  // 0..4
     float connector_diameter = 0.0f;   // D for the spacing rules: 48, 62, 75, 95, 117
@@ -39,7 +39,7 @@ struct DesignState {
     std::int16_t bolt_count = 0;
 
     // --- Timber and sections ------------------------------------------------------------------
-    std::string member_kind;  // "tre_bjelke" (sawn) or "lam_bjelke" (glulam)
+    MemberKind member_kind = MemberKind::sawn;
     std::int16_t sawn_class_index = 0;
     std::int16_t glulam_class_index = 0;
     bool standard_dims = false;
@@ -54,10 +54,9 @@ struct DesignState {
     float alpha = 0.0f;   // degrees
     std::int16_t connection_type = 0;  // 1..5
     std::string layout_code = "     ";  // "t.n.a", five characters
-    bool single_shear_1 = false, double_shear_1 = false;
-    bool single_shear_2 = false, double_shear_2 = false;
+    Doubled doubled = Doubled::none;
     std::string shear_code = "   ";  // "t.s"
-    std::string layout_alt;          // "a" or "b"
+    LayoutAlt layout_alt = LayoutAlt::a;
     bool alternatives_available = false;
     std::int16_t spacing_index = 0;  // 0..15 -> (5 + index) x d
     bool manual_he = false;
@@ -88,6 +87,13 @@ struct DesignState {
 
 // New-project defaults of the design fields. The window mirrors them in its controls itself.
 void apply_new_project_defaults(DesignState& s);
+
+// The doubled member decides the shear: member m is single unless it is the doubled one.
+inline bool is_doubled(const DesignState& s, int member) {
+    return s.doubled == (member == 1 ? Doubled::member_1 : Doubled::member_2);
+}
+// Two shear planes per bolt when one member is doubled.
+inline bool any_doubled(const DesignState& s) { return s.doubled != Doubled::none; }
 
 // Compression when P > 0; zero and negative loads count as tension.
 inline bool is_compression(const DesignState& s) { return s.load_p > 0.0f; }

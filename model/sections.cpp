@@ -27,7 +27,7 @@ std::vector<Section> build(bool pad_depth, std::initializer_list<Series> series)
 
 }  // namespace
 
-const std::vector<Section>& section_list(const std::string& member_kind) {
+const std::vector<Section>& section_list(MemberKind member_kind) {
     static const std::vector<Section> sawn = build(false, {
         {36, {73, 98, 123, 148, 173, 198}},
         {48, {73, 98, 123, 148, 173, 198, 223}},
@@ -40,19 +40,16 @@ const std::vector<Section>& section_list(const std::string& member_kind) {
         {115, {90, 115, 135, 180, 225, 270, 315, 360, 405, 450, 495, 540, 585, 630}},
         {140, {135, 180, 225, 270, 315, 360, 405, 450, 495, 540, 585, 630}},
     });
-    static const std::vector<Section> none;
-    if (member_kind == kSawn) return sawn;
-    if (member_kind == kGlulam) return glulam;
-    return none;
+    return member_kind == MemberKind::glulam ? glulam : sawn;
 }
 
-std::optional<Section> lookup_section(const std::string& member_kind, int row) {
+std::optional<Section> lookup_section(MemberKind member_kind, int row) {
     const auto& list = section_list(member_kind);
     if (row < 0 || row >= static_cast<int>(list.size())) return std::nullopt;
     return list[row];
 }
 
-bool section_of(DesignState& s, const std::string& member_kind, int member, int row) {
+bool section_of(DesignState& s, MemberKind member_kind, int member, int row) {
     const auto& list = section_list(member_kind);
     if (row < 0 || row >= static_cast<int>(list.size())) return false;
     const Section* sec = &list[static_cast<std::size_t>(row)];

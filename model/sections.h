@@ -15,13 +15,13 @@ struct Section {
     std::string text;  // list text, e.g. "73 x 198" or "90 x  90"
 };
 
-// The list of the member kind ("tre_bjelke" or "lam_bjelke"); empty for any other text.
-const std::vector<Section>& section_list(const std::string& member_kind);
+// The standard sections of the member kind.
+const std::vector<Section>& section_list(MemberKind member_kind);
 
-std::optional<Section> lookup_section(const std::string& member_kind, int row);
+std::optional<Section> lookup_section(MemberKind member_kind, int row);
 
 // Sets b and h of member 1 or 2 from the row of the kind's list; an unknown row changes nothing.
 // Returns whether it changed them.
-bool section_of(DesignState& s, const std::string& member_kind, int member, int row);
+bool section_of(DesignState& s, MemberKind member_kind, int member, int row);
 
 }  // namespace lodrex

@@ -8,12 +8,12 @@ std::optional<float> lookup_kmod(int load_duration_class, int service_class) {
     return kKmod[load_duration_class - 1][service_class - 1];
 }
 
-std::optional<TimberClass> lookup_class(const std::string& member_kind, int class_index) {
-    if (member_kind == kSawn) {
-        if (class_index >= 0 && class_index < static_cast<int>(kSawnClasses.size())) return kSawnClasses[class_index];
-    } else if (member_kind == kGlulam) {
+std::optional<TimberClass> lookup_class(MemberKind member_kind, int class_index) {
+    if (member_kind == MemberKind::glulam) {
         if (class_index >= 0 && class_index < static_cast<int>(kGlulamClasses.size()))
             return kGlulamClasses[class_index];
+    } else if (class_index >= 0 && class_index < static_cast<int>(kSawnClasses.size())) {
+        return kSawnClasses[class_index];
     }
     return std::nullopt;
 }
@@ -33,10 +33,10 @@ std::optional<int> lookup_bolt_count(int bolt_count_index) {
     return kBoltCounts[bolt_count_index];
 }
 
-std::optional<std::string> load_duration_name(int load_duration_class, const std::string& language) {
+std::optional<std::string> load_duration_name(int load_duration_class, Language language) {
     if (load_duration_class < 1 || load_duration_class > 5) return std::nullopt;
     const auto& n = kLoadDurationNames[load_duration_class - 1];
-    return std::string(language == "Eng" ? n.eng : n.nor);
+    return std::string(language == Language::eng ? n.eng : n.nor);
 }
 
 bool is_refused(int connector_index, int bolt_index) {

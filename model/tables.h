@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 struct TimberClass {
@@ -68,18 +70,15 @@ inline constexpr std::array<LoadDurationName, 5> kLoadDurationNames{{
 inline constexpr std::array<int, 5> kBoltCounts{1, 2, 3, 4, 6};
 inline constexpr int kSpacingChoices = 16;  // 5d .. 20d
 
-inline constexpr const char* kSawn = "tre_bjelke";
-inline constexpr const char* kGlulam = "lam_bjelke";
-
 // Each look-up answers nothing for an index outside its table; the caller then keeps the
 // values it had.
 std::optional<float> lookup_kmod(int load_duration_class, int service_class);
-std::optional<TimberClass> lookup_class(const std::string& member_kind, int class_index);
+std::optional<TimberClass> lookup_class(MemberKind member_kind, int class_index);
 std::optional<Bolt> lookup_bolt(int bolt_index);
 std::optional<Connector> lookup_connector(int connector_index);
 std::optional<int> lookup_bolt_count(int bolt_count_index);
-// Name of a load-duration class in the language ("Eng" or anything else for Norwegian).
-std::optional<std::string> load_duration_name(int load_duration_class, const std::string& language);
+// Name of a load-duration class in the language.
+std::optional<std::string> load_duration_name(int load_duration_class, Language language);
 // Connector/bolt pairs that the program refuses (both grades of a diameter alike).
 bool is_refused(int connector_index, int bolt_index);
 // "5 x d" .. "20 x d" for the spacing choice, and its list text "5d" .. "20d".

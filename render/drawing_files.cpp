@@ -76,7 +76,7 @@ std::optional<DrawingFiles> design_drawing_files(const DesignState& s) {
     const auto connection = shown_connection_picture(s);
     const auto spacing = shown_spacing_diagram(s);
     if (!connection || !spacing) return std::nullopt;
-    const bool eng = s.language == "Eng";
+    const bool eng = s.language == Language::eng;
     const QString code = QString::fromStdString(s.shear_code).trimmed();
     const QString layout = QString::fromStdString(s.layout_code).trimmed();
     DrawingFiles files;

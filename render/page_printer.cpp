@@ -18,7 +18,7 @@ constexpr double kReportDotsPerInch = 300.0;
 // A4 less these margins is 200 x 290 mm, so one page unit is exactly a millimetre in the PDF.
 const QMarginsF kPdfMarginsMm(5.0, 3.5, 5.0, 3.5);
 
-bool english(const DesignState& s) { return s.language == "Eng"; }
+bool english(const DesignState& s) { return s.language == Language::eng; }
 
 void set_up_pdf(QPdfWriter& writer, const DesignState& first) {
     writer.setPageLayout(report_pdf_page_layout());

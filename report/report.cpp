@@ -134,12 +134,12 @@ void section_heading(DrawingSurface& s, const DesignState& d, Heading h, double 
             break;
         case Heading::capacity: text = tr(d, "4.0  Capacity of bolts (kN)", "4.0 Kapasitet av bolter (kN ) "); break;
         case Heading::bolt_spacing:
-            text = d.language == "Eng" ? std::string("5.0 Location of bolts ")
+            text = d.language == Language::eng ? std::string("5.0 Location of bolts ")
                                        : "5.0 Min. avstand mellom bolter,   d = " +
                                              format_number(d.bolt_diameter, "00") + "   mm";
             break;
         case Heading::connector_spacing:
-            text = d.language == "Eng" ? std::string("6.0 Location of bolts ")
+            text = d.language == Language::eng ? std::string("6.0 Location of bolts ")
                                        : "6.0 Min. avstand mellom bulldog, D = " +
                                              format_number(d.connector_diameter, "00") + "   mm";
             break;

@@ -17,7 +17,7 @@
 namespace lodrex::report {
 namespace {
 
-bool double_form(const DesignState& d) { return d.double_shear_1 || d.double_shear_2; }
+bool double_form(const DesignState& d) { return any_doubled(d); }
 
 std::string kn(float newtons) { return format_number(newtons / 1000.0, "0.00") + "  kN"; }
 
@@ -202,7 +202,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     value_column(s, x, yb, format_number(d.rd_bolts, "0.00") + "  kN");
 
     const std::string p = format_number(std::fabs(d.load_p), "0.00");
-    if (d.bolts_only) {
+    if (!d.with_connectors) {
         text_at(s, x, yb - 6, "Kontroll = P / Rd_b");
         text_at(s, x + 75, yb - 6, "=");
         text_at(s, x + 79, yb - 6, p + " / " + format_number(d.rd_bolts, "0.00"));

@@ -33,8 +33,8 @@ struct Cell {
 };
 
 std::string class_name(const DesignState& d) {
-    if (d.member_kind == kSawn) return name_at(kSawnNames, d.sawn_class_index);
-    if (d.member_kind == kGlulam) return name_at(kGlulamNames, d.glulam_class_index);
+    if (d.member_kind == MemberKind::sawn) return name_at(kSawnNames, d.sawn_class_index);
+    if (d.member_kind == MemberKind::glulam) return name_at(kGlulamNames, d.glulam_class_index);
     return {};
 }
 

@@ -17,7 +17,7 @@ void bold_text_at(DrawingSurface& s, double x, double y, std::string_view text);
 // Text whose end lies at end_x.
 void right_aligned(DrawingSurface& s, double end_x, double y, std::string_view text);
 inline const char* tr(const DesignState& s, const char* eng, const char* nor) {
-    return s.language == "Eng" ? eng : nor;
+    return s.language == Language::eng ? eng : nor;
 }
 
 // A check's verdict after its value: "OK" in green, "IKKE OK" / "NOT OK" in red, bold.

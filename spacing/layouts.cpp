@@ -99,8 +99,8 @@ bool has_alternatives(int type, int bolt_count) {
     }
 }
 
-const Layout* find_layout(int type, int bolt_count, std::string_view layout_alt) {
-    const char alt = has_alternatives(type, bolt_count) ? (layout_alt == "b" ? 'b' : 'a') : ' ';
+const Layout* find_layout(int type, int bolt_count, LayoutAlt layout_alt) {
+    const char alt = has_alternatives(type, bolt_count) ? (layout_alt == LayoutAlt::b ? 'b' : 'a') : ' ';
     return layout_at(type, bolt_count, alt);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 struct Layout {
@@ -31,7 +33,9 @@ bool has_alternatives(int type, int bolt_count);
 
 // Selection used everywhere: "b" selects alternative b, anything else a, for counts with a
 // choice; layout_alt is ignored otherwise. Nothing for an unknown type or count.
-const Layout* find_layout(int type, int bolt_count, std::string_view layout_alt);
+const Layout* find_layout(int type, int bolt_count, LayoutAlt layout_alt);
+// The placing that selects the layout: b for the second alternative, a otherwise.
+inline LayoutAlt layout_alt_of(const Layout& l) { return l.alt == 'b' ? LayoutAlt::b : LayoutAlt::a; }
 const Layout* find_layout(std::string_view code);
 
 // Layouts whose one row of fasteners lies at the angle alpha to the load ("1.2.a", "1.3.a",

@@ -247,9 +247,9 @@ std::span<const FillStep> fill_plan(const RuleSet& set, bool compression) {
     return {plan.steps.data(), plan.count};
 }
 
-const char* small_angle_note(std::string_view layout_code, std::string_view language) {
+const char* small_angle_note(std::string_view layout_code, Language language) {
     for (const auto& note : kNotes)
-        if (has_code(note.codes, layout_code)) return language == "Eng" ? note.english : note.norwegian;
+        if (has_code(note.codes, layout_code)) return language == Language::eng ? note.english : note.norwegian;
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "model/design_enums.h"
 #include "spacing/spacing_table.h"
 
 namespace lodrex {
@@ -127,8 +128,8 @@ struct FillStep {
 std::span<const FillStep> fill_plan(const RuleSet& set, bool compression);
 
 // The note printed under the bolt table of the layouts whose projected spacings do not hold
-// for small angles: English when language is "Eng", Norwegian otherwise; nullptr when the
+// for small angles, in the language; nullptr when the
 // layout has none.
-const char* small_angle_note(std::string_view layout_code, std::string_view language);
+const char* small_angle_note(std::string_view layout_code, Language language);
 
 }  // namespace lodrex

@@ -28,7 +28,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-QDialog* make_about_window(QWidget* main_window, const std::string& language, const std::string& file_version) {
+QDialog* make_about_window(QWidget* main_window, Language language, const std::string& file_version) {
     const AboutTexts t = about_texts(language, file_version);
     auto* d = new QDialog(main_window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                            Qt::MSWindowsFixedSizeDialogHint);
@@ -71,7 +71,7 @@ QDialog* make_about_window(QWidget* main_window, const std::string& language, co
     return d;
 }
 
-void show_about(QWidget* main_window, const std::string& language, const std::string& file_version) {
+void show_about(QWidget* main_window, Language language, const std::string& file_version) {
     std::unique_ptr<QDialog> d(make_about_window(main_window, language, file_version));
     d->exec();
 }

@@ -74,7 +74,7 @@ constexpr std::pair<const char*, const char*> kBuddies[] = {
 
 }  // namespace
 
-void apply_accessible_names(QWidget* main_window, const std::string& language) {
+void apply_accessible_names(QWidget* main_window, Language language) {
     QHash<QString, QWidget*> by_name;
     for (QWidget* w : main_window->findChildren<QWidget*>())
         if (!w->objectName().isEmpty()) by_name.insert(w->objectName(), w);

@@ -79,7 +79,7 @@ private:
     }
 
     void set_caption() {
-        setWindowTitle(state_.language == "Nor" ? "Detaljerte beregninger" : "Detailed calculations");
+        setWindowTitle(state_.language == Language::nor ? "Detaljerte beregninger" : "Detailed calculations");
     }
 
     void draw() { draw_detail_sheet(*sheet_, state_, table_); }

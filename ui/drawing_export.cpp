@@ -26,7 +26,7 @@ QString write_error(bool eng, const QString& path, const QString& why, const QSt
 }  // namespace
 
 ReportOutcome export_drawings(QWidget* main, const DesignState& s) {
-    const bool eng = s.language == "Eng";
+    const bool eng = s.language == Language::eng;
     // Starts where Open and Save start.
     const QString folder = QFileDialog::getExistingDirectory(
         main, eng ? QStringLiteral("Export drawings") : QStringLiteral("Eksporter tegninger"),
@@ -36,7 +36,7 @@ ReportOutcome export_drawings(QWidget* main, const DesignState& s) {
 }
 
 ReportOutcome export_drawings_to(QWidget* main, const DesignState& s, const QString& folder) {
-    const bool eng = s.language == "Eng";
+    const bool eng = s.language == Language::eng;
     const auto files = design_drawing_files(s);
     if (!files) {
         show_message(main,

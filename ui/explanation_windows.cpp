@@ -34,7 +34,7 @@ WindowShape shape_of(ExplanationKind kind) {
 
 class ExplanationWindow : public QDialog {
 public:
-    ExplanationWindow(QWidget* main_window, ExplanationKind kind, std::string language)
+    ExplanationWindow(QWidget* main_window, ExplanationKind kind, Language language)
         : QDialog(main_window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                    Qt::MSWindowsFixedSizeDialogHint),
           kind_(kind),
@@ -96,7 +96,7 @@ private:
     }
 
     ExplanationKind kind_;
-    std::string language_;
+    Language language_;
     QFrame* frame_ = nullptr;
     PictureBox* box_ = nullptr;
     QPushButton* ok_ = nullptr;
@@ -104,11 +104,11 @@ private:
 
 }  // namespace
 
-QDialog* make_explanation_window(QWidget* main_window, ExplanationKind kind, const std::string& language) {
+QDialog* make_explanation_window(QWidget* main_window, ExplanationKind kind, Language language) {
     return new ExplanationWindow(main_window, kind, language);
 }
 
-void show_explanation(QWidget* main_window, ExplanationKind kind, const std::string& language) {
+void show_explanation(QWidget* main_window, ExplanationKind kind, Language language) {
     std::unique_ptr<QDialog> d(make_explanation_window(main_window, kind, language));
     d->exec();
 }

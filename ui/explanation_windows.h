@@ -12,12 +12,12 @@ class QWidget;
 namespace lodrex {
 
 // Opens the explanation window of a kind modally over main_window, captioned and drawn in the
-// language ("Eng", anything else Norwegian). Its size is a fixed share of the main window's.
-void show_explanation(QWidget* main_window, ExplanationKind kind, const std::string& language);
+// language. Its size is a fixed share of the main window's.
+void show_explanation(QWidget* main_window, ExplanationKind kind, Language language);
 
 // The same window, built but not shown (the caller owns it). Its white picture box is the child
 // "Pic_explanation" and its button "Cmd_ok"; the content is drawn whenever the window is shown or
 // resized, and once when it is built.
-QDialog* make_explanation_window(QWidget* main_window, ExplanationKind kind, const std::string& language);
+QDialog* make_explanation_window(QWidget* main_window, ExplanationKind kind, Language language);
 
 }  // namespace lodrex

@@ -106,7 +106,7 @@ std::string entry_number(const std::string& position) {
 
 // A refusal of a field in the window's words: the field named as the window labels it, list
 // positions as entries of the list. Refusals of the file as a whole keep their own words.
-std::string window_file_error_message(const FileError& error, const std::string& language, const std::string& version) {
+std::string window_file_error_message(const FileError& error, Language language, const std::string& version) {
     if (error.kind != FileErrorKind::refused || !error.refusal) return file_error_message(error, language, version);
     const RecordRefusal& r = *error.refusal;
     const auto label = std::find_if(std::begin(kFieldLabels), std::end(kFieldLabels),
@@ -114,7 +114,7 @@ std::string window_file_error_message(const FileError& error, const std::string&
     if (r.reason == RefusalReason::incompatible || r.reason == RefusalReason::too_short ||
         label == std::end(kFieldLabels))
         return file_error_message(error, language, version);
-    const bool eng = language == "Eng";
+    const bool eng = language == Language::eng;
     const std::string head = eng ? std::string("The project file cannot be opened: the field \"") + label->eng + "\" holds "
                                  : std::string("Prosjektfilen kan ikke \xC3\xA5pnes: feltet \xC2\xAB") + label->nor +
                                        "\xC2\xBB har ";
@@ -159,7 +159,7 @@ FileCommands::FileCommands(MainWindow& window, SettingsStore& store)
             window.findChild<QAction*>(QStringLiteral("mnurecentfile_%1").arg(i));
 }
 
-bool FileCommands::eng() const { return w_.state().language == "Eng"; }
+bool FileCommands::eng() const { return w_.state().language == Language::eng; }
 std::string FileCommands::caption() const { return w_.project_caption(); }
 std::string FileCommands::project_caption(const std::string& path) const {
     return w_.caption_prefix + "  :  " + path;

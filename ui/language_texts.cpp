@@ -51,7 +51,7 @@ private:
 };
 
 void apply_rows(QWidget* root, const NamedObjects& named, std::span<const CaptionRow> rows,
-                const std::string& language) {
+                Language language) {
     for (const auto& row : rows) {
         const char* text = caption_in(row, language);
         // A row naming the window itself is its caption (the class dialog's title).
@@ -79,13 +79,13 @@ void apply_language_texts(QWidget* main_window, const DesignState& s) {
     // built from the state when the About window opens (about_texts).
 }
 
-void apply_class_dialog_texts(QWidget* dialog, const std::string& language) {
+void apply_class_dialog_texts(QWidget* dialog, Language language) {
     if (!dialog) return;
     apply_rows(dialog, NamedObjects(dialog), class_dialog_captions(), language);
 }
 
-AboutTexts about_texts(const std::string& language, const std::string& file_version) {
-    const bool eng = language == "Eng";
+AboutTexts about_texts(Language language, const std::string& file_version) {
+    const bool eng = language == Language::eng;
     AboutTexts t;
     t.caption = std::string(eng ? "About " : "Om ") + kProgramTitle;
     t.title = kProgramTitle;

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "model/design_enums.h"
+
 class QWidget;
 
 namespace lodrex {
@@ -14,17 +16,17 @@ struct DesignState;
 // The product name: the About title line and the caption of the About menu item in both languages.
 inline constexpr const char* kProgramTitle = "Lodrex";
 
-// Applies the caption set of s.language ("Eng", anything else Norwegian) to the main window: frame
+// Applies the caption set of s.language to the main window: frame
 // titles, labels, options, buttons, menu actions, the member captions of the connection type, and
 // the About texts. Changes captions only, never design values or the window title.
 void apply_language_texts(QWidget* main_window, const DesignState& s);
 
 // Gives every input, result box, picture and icon-only button of the main window its accessible
 // name in the language, and ties the labels to the boxes they name. Part of apply_language_texts.
-void apply_accessible_names(QWidget* main_window, const std::string& language);
+void apply_accessible_names(QWidget* main_window, Language language);
 
 // Applies the caption set to the class dialog.
-void apply_class_dialog_texts(QWidget* dialog, const std::string& language);
+void apply_class_dialog_texts(QWidget* dialog, Language language);
 
 // The texts of the About window in a language: its caption, the title line, the version line
 // (with the version of the open project), the description line and the three maker lines.
@@ -35,6 +37,6 @@ struct AboutTexts {
     std::string description;
     std::array<std::string, 3> maker;
 };
-AboutTexts about_texts(const std::string& language, const std::string& file_version);
+AboutTexts about_texts(Language language, const std::string& file_version);
 
 }  // namespace lodrex

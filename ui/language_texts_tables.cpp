@@ -110,10 +110,10 @@ constexpr CaptionRow kClassDialog[] = {
 
 std::span<const CaptionRow> main_window_captions() { return kMainWindow; }
 
-std::optional<MemberCaptions> member_captions(int connection_type, const std::string& language) {
+std::optional<MemberCaptions> member_captions(int connection_type, Language language) {
     if (connection_type < 1 || connection_type > static_cast<int>(kMembers.size())) return std::nullopt;
     const auto& row = kMembers[connection_type - 1];
-    return language == "Eng" ? row.eng : row.nor;
+    return language == Language::eng ? row.eng : row.nor;
 }
 
 std::span<const CaptionRow> class_dialog_captions() { return kClassDialog; }

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 struct CaptionRow {
@@ -29,7 +31,7 @@ struct MemberCaptionRow {
 // Main-window captions that do not depend on the connection type, in the order they are applied.
 std::span<const CaptionRow> main_window_captions();
 // Member captions of connection type 1..5; nothing for any other type.
-std::optional<MemberCaptions> member_captions(int connection_type, const std::string& language);
+std::optional<MemberCaptions> member_captions(int connection_type, Language language);
 // Class dialog captions; the row named "Frm_lodrex_fak_klass" is the dialog's own window caption.
 std::span<const CaptionRow> class_dialog_captions();
 
@@ -39,8 +41,8 @@ inline constexpr const char* kMember2Frames[] = {"Fra_snitt_2", "Fra_dim_2"};
 inline constexpr const char* kList1Frame = "Fra_b1_h1";
 inline constexpr const char* kList2Frame = "Fra_b2_h2";
 
-inline const char* caption_in(const CaptionRow& row, const std::string& language) {
-    return language == "Eng" ? row.eng : row.nor;
+inline const char* caption_in(const CaptionRow& row, Language language) {
+    return language == Language::eng ? row.eng : row.nor;
 }
 
 }  // namespace lodrex

@@ -10,7 +10,7 @@ namespace {
 // of the window's member names is regular: a name ending in -e takes -n (bjelke, søyle,
 // hanebjelke), the others -en (overgurt, undergurt).
 QString member_along(int type, int member, bool eng) {
-    const auto captions = member_captions(type, eng ? "Eng" : "Nor");
+    const auto captions = member_captions(type, eng ? Language::eng : Language::nor);
     if (!captions) return eng ? QStringLiteral("member %1").arg(member) : QStringLiteral("stav %1").arg(member);
     const QString name = QString::fromUtf8(member == 1 ? captions->member_1 : captions->member_2).trimmed().toLower();
     if (eng) return QStringLiteral("the ") + name;
@@ -19,8 +19,8 @@ QString member_along(int type, int member, bool eng) {
 
 }  // namespace
 
-QString layout_words(const Layout& l, const std::string& language) {
-    const bool eng = language == "Eng";
+QString layout_words(const Layout& l, Language language) {
+    const bool eng = language == Language::eng;
     // The load acts along member 1 in type 1 and along member 2 in the others. A row with the
     // chosen spacing lies along that member; a row at the angle alpha (the "a" arrangements of
     // types 1 and 3) and the bolts side by side of types 4 and 5 (no rows along the load) lie

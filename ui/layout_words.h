@@ -5,12 +5,14 @@
 #include <QString>
 #include <string>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 struct Layout;
 
-// The arrangement of the layout's bolts in "Nor" or "Eng" (anything else reads as Norwegian),
+// The arrangement of the layout's bolts in the language,
 // with " (Alt. 1)" or " (Alt. 2)" where the count offers the two buttons.
-QString layout_words(const Layout& layout, const std::string& language);
+QString layout_words(const Layout& layout, Language language);
 
 }  // namespace lodrex

@@ -52,7 +52,7 @@ void MainWindow::start() {
     s_.file_version = kProgramVersion;
     // The designed size where the screen has room, centred at its top; smaller screens scroll.
     setGeometry(fitted_geometry(kDesignWindowSize, available_area(this), window_frame(this)));
-    s_.language = "Nor";
+    s_.language = Language::nor;
     caption_ = std::string(kProgramTitle) + "  :  " + " Ny fil";
     prepare_new_design(s_);
     show_inputs();
@@ -144,7 +144,7 @@ void MainWindow::forget_history() {
 void MainWindow::restore_snapshot(const ProjectRecord& record) {
     restoring_ = true;
     ProjectRecord r = record;
-    r.language = s_.language;  // undo changes the design, never the language it is read in
+    r.language = language_text(s_.language);  // undo changes the design, never the language it is read in
     const std::string file = s_.file_title;
     apply_project_record(s_, r);
     s_.file_title = file;
@@ -179,7 +179,7 @@ std::string MainWindow::fmt(double value, const char* pattern) const {
 void MainWindow::show_inputs() {
     const bool was_loading = s_.loading;
     s_.loading = true;
-    const bool glulam = s_.member_kind == kGlulam;
+    const bool glulam = s_.member_kind == MemberKind::glulam;
 
     check_quietly(c_.Opt_bolt_bulldog[s_.with_connectors ? 1 : 0], true);
     for (QWidget* w : std::initializer_list<QWidget*>{c_.Fra_av_bulldog, c_.Fra_bulldog, c_.Lbl_bulldog_kap1,
@@ -195,7 +195,7 @@ void MainWindow::show_inputs() {
     c_.Comb_laminert_kv->setEnabled(glulam);
     select_quietly(c_.Comb_trelast_kv, s_.sawn_class_index);
     select_quietly(c_.Comb_laminert_kv, s_.glulam_class_index);
-    fill_section_lists(c_, glulam ? kGlulam : kSawn);
+    fill_section_lists(c_, glulam ? MemberKind::glulam : MemberKind::sawn);
     select_quietly(c_.Comb_st_dim_b1_h1, glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1);
     select_quietly(c_.Comb_st_dim_b2_h2, glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2);
 
@@ -220,7 +220,7 @@ void MainWindow::show_inputs() {
     c_.Lbl_man_he->setEnabled(s_.manual_he);
     if (s_.manual_he) c_.Txt_man_he->setText(QString::fromStdString(fmt(s_.he_manual_value, "0")));
 
-    check_quietly(c_.Cmd_boltetype[s_.layout_alt == "a" ? 0 : 1], true);
+    check_quietly(c_.Cmd_boltetype[s_.layout_alt == LayoutAlt::a ? 0 : 1], true);
     select_quietly(c_.Comb_bolt_avstand, s_.spacing_index);
 
     c_.txtprosjekt->setText(QString::fromStdString(without_padding(s_.project_name)));
@@ -231,10 +231,10 @@ void MainWindow::show_inputs() {
 // The option pairs of the two members follow the shear flags: at most one member is doubled, and
 // the other member's "double" option is disabled while one is.
 void MainWindow::show_shear_options() {
-    check_quietly(s_.double_shear_1 ? c_.Opt_dob_1 : c_.Opt_enk_1, true);
-    check_quietly(s_.double_shear_2 ? c_.Opt_dob_2 : c_.Opt_enk_2, true);
-    c_.Opt_dob_2->setEnabled(!s_.double_shear_1);
-    c_.Opt_dob_1->setEnabled(!s_.double_shear_2);
+    check_quietly(is_doubled(s_, 1) ? c_.Opt_dob_1 : c_.Opt_enk_1, true);
+    check_quietly(is_doubled(s_, 2) ? c_.Opt_dob_2 : c_.Opt_enk_2, true);
+    c_.Opt_dob_2->setEnabled(!is_doubled(s_, 1));
+    c_.Opt_dob_1->setEnabled(!is_doubled(s_, 2));
 }
 
 }  // namespace lodrex

@@ -85,13 +85,13 @@ private:
     void choose_section(int member, int row);
     void choose_sawn_timber();
     void choose_glulam();
-    void choose_timber_kind(const char* kind);
+    void choose_timber_kind(MemberKind kind);
     void choose_standard_dims(bool standard);
     void choose_shear(int member, bool doubled);
     void choose_load_direction(bool compression);
     void choose_layout_alt(int index);
     void toggle_manual_he(bool ticked);
-    void choose_language(const char* language);
+    void choose_language(Language language);
     void show_shear_options();
 
     // Text boxes (main_window_text_boxes.cpp).

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "model/design_enums.h"
+
 class QAbstractButton;
 class QAction;
 class QCheckBox;
@@ -189,10 +191,10 @@ QGroupBox* build_results(QWidget* parent, MainControls& c);
 // Creates the menu bar with every menu and item (objectNames and design captions).
 void build_main_menu(QMainWindow* window, MainControls& c);
 
-// Fills both section lists with the sections of the member kind ("tre_bjelke" or "lam_bjelke").
-void fill_section_lists(MainControls& c, const char* member_kind);
-// Fills the connector list in the language ("Eng", anything else Norwegian).
-void fill_connector_list(MainControls& c, const std::string& language);
+// Fills both section lists with the sections of the member kind.
+void fill_section_lists(MainControls& c, MemberKind member_kind);
+// Fills the connector list in the language.
+void fill_connector_list(MainControls& c, Language language);
 
 // The program's own changes to a list or a button, made without signals so no handler runs.
 void select_quietly(QComboBox* list, int row);

@@ -88,7 +88,7 @@ std::string check_name(DesignCheck check, const DesignState& s) {
     const auto row = std::find_if(std::begin(kCheckNames), std::end(kCheckNames),
                                   [&](const CheckName& n) { return key == n.key; });
     if (row == std::end(kCheckNames)) return key;
-    std::string name = s.language == "Eng" ? row->eng : row->nor;
+    std::string name = s.language == Language::eng ? row->eng : row->nor;
     const bool member_1 = check == DesignCheck::depth_member_1, member_2 = check == DesignCheck::depth_member_2;
     if (member_1 || member_2) {
         if (const auto c = member_captions(s.connection_type, s.language)) {
@@ -102,7 +102,7 @@ std::string check_name(DesignCheck check, const DesignState& s) {
 
 // The overall verdict of a complete pass: every check passes, or the failing ones by name.
 std::string verdict_line(const Verdict& v, const DesignState& s) {
-    const bool eng = s.language == "Eng";
+    const bool eng = s.language == Language::eng;
     if (v.passes()) return eng ? "All checks pass" : "Alle kontroller er oppfylt";
     std::string line = eng ? "Not passed: " : "Ikke oppfylt: ";
     bool first = true;
@@ -195,7 +195,7 @@ void MainWindow::recalculate() {
 // One line under the capacities: whether every check of judge_design passes, or which fail.
 void MainWindow::show_verdict(bool complete) {
     if (!complete) {
-        set_text(c_.Lbl_verdict, s_.language == "Eng"
+        set_text(c_.Lbl_verdict, s_.language == Language::eng
                                      ? "No verdict: the results shown are from the last complete calculation"
                                      : "Ingen vurdering: resultatene som vises er fra siste fullstendige beregning");
         text_colour(c_.Lbl_verdict, QColor(128, 128, 128));
@@ -225,8 +225,8 @@ void MainWindow::show_combination_check() {
     paint_list(c_.Comb_bulldog, s_.input_blocked ? kFocusGreen : kWhite);
     c_.mnuprint->setEnabled(!s_.input_blocked);
     if (!s_.input_blocked) return;
-    if (s_.language == "Nor") show_message(this, "Bruk st\xC3\xB8rre forbinder eller mindre bolt", MessageIcon::none);
-    else if (s_.language == "Eng") show_message(this, "Use larger connector or smaller bolt", MessageIcon::none);
+    if (s_.language == Language::nor) show_message(this, "Bruk st\xC3\xB8rre forbinder eller mindre bolt", MessageIcon::none);
+    else if (s_.language == Language::eng) show_message(this, "Use larger connector or smaller bolt", MessageIcon::none);
 }
 
 void MainWindow::show_looked_up_values() {
@@ -235,7 +235,7 @@ void MainWindow::show_looked_up_values() {
     set_text(c_.lbl_densitet2, fmt(s_.density, "0.0 "));
     set_text(c_.Lbl_fc90k2, fmt(s_.fc90k, "0.0 "));
     if (!s_.standard_dims) return;
-    const bool glulam = s_.member_kind == kGlulam;
+    const bool glulam = s_.member_kind == MemberKind::glulam;
     const QSignalBlocker quiet1(c_.Comb_st_dim_b1_h1), quiet2(c_.Comb_st_dim_b2_h2);
     c_.Comb_st_dim_b1_h1->setCurrentIndex(glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1);
     c_.Comb_st_dim_b2_h2->setCurrentIndex(glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2);
@@ -279,7 +279,7 @@ void MainWindow::show_results() {
     set_text(c_.Lbl_last_kontroll, fmt(std::fabs(s_.load_p), "0.0"));
     set_text(c_.Lbl_Rd_kontroll, fmt(s_.rd_bolts, "0.0"));
     if (s_.with_connectors) set_text(c_.Lbl_Rd_bulldog_kontroll, fmt(s_.rd_connectors, "0.0"));
-    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), utilisation_passes(s_), s_.language == "Eng");
+    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), utilisation_passes(s_), s_.language == Language::eng);
     show_connector_thickness();
     c_.Cmd_detail->setVisible(true);
 }
@@ -290,7 +290,7 @@ void MainWindow::show_connector_thickness() {
     const auto t = connector_thickness(s_);
     c_.Lbl_forb_tykkelse->setVisible(t.has_value());
     if (!t) return;
-    const bool eng = s_.language == "Eng";
+    const bool eng = s_.language == Language::eng;
     const auto member = [this](const char* b, float present, float needed, bool fits) {
         return std::string(b) + " = " + fmt(present, "0") + (fits ? " \xE2\x89\xA5 " : " < ") + fmt(needed, "0.0") + " mm";
     };
@@ -302,7 +302,7 @@ void MainWindow::show_connector_thickness() {
 }
 
 void MainWindow::show_splitting_ratio() {
-    show_ratio(c_.Lbl_tverr_2, fmt(s_.splitting_ratio, "0.00"), splitting_passes(s_), s_.language == "Eng");
+    show_ratio(c_.Lbl_tverr_2, fmt(s_.splitting_ratio, "0.00"), splitting_passes(s_), s_.language == Language::eng);
 }
 
 // The two check tables are cleared, the connector frames shown or hidden, the spacing diagram put
@@ -312,7 +312,7 @@ void MainWindow::show_drawings() {
     c_.Pic_av_bulldog_dif->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{c_.Fra_av_bulldog, c_.Fra_bulldog, c_.Lbl_bulldog_kap1,
                                                       c_.Lbl_bulldog_kap2, c_.Lbl_pluss, c_.Lbl_Rd_bulldog_kontroll})
-        w->setVisible(!s_.bolts_only);
+        w->setVisible(s_.with_connectors);
     const auto diagram = spacing_diagram(type_digit(s_), s_.bolt_count, s_.layout_alt, is_compression(s_));
     show_picture_in(*c_.Pic_av_bolter, diagram, s_.layout_code);
     show_picture_in(*c_.Pic_av_bulldog, diagram, s_.layout_code);

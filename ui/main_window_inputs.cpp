@@ -46,8 +46,8 @@ void MainWindow::connect_inputs() {
     connect(c_.Cmd_boltetype[0], &QPushButton::clicked, this, [this] { choose_layout_alt(0); });
     connect(c_.Cmd_boltetype[1], &QPushButton::clicked, this, [this] { choose_layout_alt(1); });
     connect(c_.Check_man, &QCheckBox::clicked, this, &MainWindow::toggle_manual_he);
-    connect(c_.Cmd_no, &QPushButton::clicked, this, [this] { choose_language("Nor"); });
-    connect(c_.Cmd_eng, &QPushButton::clicked, this, [this] { choose_language("Eng"); });
+    connect(c_.Cmd_no, &QPushButton::clicked, this, [this] { choose_language(Language::nor); });
+    connect(c_.Cmd_eng, &QPushButton::clicked, this, [this] { choose_language(Language::eng); });
     // The project texts reach the design as they are typed, so no recalculation can put an older
     // text back, and the caption shows the change at once.
     for (QLineEdit* box : {c_.txtprosjekt, c_.txtid})
@@ -83,8 +83,7 @@ void MainWindow::choose_connection_type(int index) {
         c_.Txt_alp->setVisible(true);
         c_.Lbl_alp->setVisible(true);
     }
-    s_.single_shear_1 = s_.single_shear_2 = true;
-    s_.double_shear_1 = s_.double_shear_2 = false;
+    s_.doubled = Doubled::none;
     show_shear_options();
     recalculate();
 }
@@ -92,7 +91,6 @@ void MainWindow::choose_connection_type(int index) {
 void MainWindow::choose_fasteners(bool connectors) {
     if (s_.loading) return;
     s_.with_connectors = connectors;
-    s_.bolts_only = !connectors;
     for (QWidget* w : std::initializer_list<QWidget*>{c_.Fra_av_bulldog, c_.Fra_bulldog, c_.Lbl_bulldog_kap1,
                                                       c_.Lbl_bulldog_kap2, c_.Lbl_pluss, c_.Lbl_Rd_bulldog_kontroll})
         w->setVisible(connectors);
@@ -147,20 +145,20 @@ void MainWindow::choose_glulam_class(int row) {
 
 void MainWindow::choose_section(int member, int row) {
     if (s_.loading) return;
-    const bool glulam = s_.member_kind == kGlulam;
+    const bool glulam = s_.member_kind == MemberKind::glulam;
     auto index = static_cast<std::int16_t>(row);
     if (member == 1) (glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1) = index;
     else (glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2) = index;
     recalculate();
 }
 
-void MainWindow::choose_sawn_timber() { choose_timber_kind(kSawn); }
-void MainWindow::choose_glulam() { choose_timber_kind(kGlulam); }
+void MainWindow::choose_sawn_timber() { choose_timber_kind(MemberKind::sawn); }
+void MainWindow::choose_glulam() { choose_timber_kind(MemberKind::glulam); }
 
 // Standard sections, with the lists refilled for the kind and two usual sections chosen.
-void MainWindow::choose_timber_kind(const char* kind) {
+void MainWindow::choose_timber_kind(MemberKind kind) {
     if (s_.loading) return;
-    const bool glulam = std::string(kind) == kGlulam;
+    const bool glulam = kind == MemberKind::glulam;
     s_.member_kind = kind;
     c_.Comb_trelast_kv->setEnabled(!glulam);
     c_.Comb_laminert_kv->setEnabled(glulam);
@@ -193,16 +191,9 @@ void MainWindow::choose_standard_dims(bool standard) {
 // At most one member is doubled: doubling one makes the other single.
 void MainWindow::choose_shear(int member, bool doubled) {
     if (s_.loading) return;
-    bool& single_this = member == 1 ? s_.single_shear_1 : s_.single_shear_2;
-    bool& double_this = member == 1 ? s_.double_shear_1 : s_.double_shear_2;
-    bool& single_other = member == 1 ? s_.single_shear_2 : s_.single_shear_1;
-    bool& double_other = member == 1 ? s_.double_shear_2 : s_.double_shear_1;
-    single_this = !doubled;
-    double_this = doubled;
-    if (doubled) {
-        single_other = true;
-        double_other = false;
-    }
+    const Doubled this_member = member == 1 ? Doubled::member_1 : Doubled::member_2;
+    if (doubled) s_.doubled = this_member;
+    else if (s_.doubled == this_member) s_.doubled = Doubled::none;
     show_shear_options();
     recalculate();
 }
@@ -214,7 +205,7 @@ void MainWindow::choose_load_direction(bool compression) {
 }
 
 void MainWindow::choose_layout_alt(int index) {
-    s_.layout_alt = index == 0 ? "a" : "b";
+    s_.layout_alt = index == 0 ? LayoutAlt::a : LayoutAlt::b;
     check_quietly(c_.Cmd_boltetype[index], true);
     recalculate();
 }
@@ -230,7 +221,7 @@ void MainWindow::toggle_manual_he(bool ticked) {
 
 // Texts only: the captions and the connector names change, the chosen connector and every other
 // value of the design stay.
-void MainWindow::choose_language(const char* language) {
+void MainWindow::choose_language(Language language) {
     s_.language = language;
     apply_language_texts(this, s_);
     fill_connector_list(c_, s_.language);

@@ -35,8 +35,8 @@ void build_project_rows(QWidget* in, QVBoxLayout* v, MainControls& c) {
     c.txtid = text_box(in, "txtid");
     c.Cmd_no = command(in, "Cmd_no", "");
     c.Cmd_eng = command(in, "Cmd_eng", "");
-    set_picture(c.Cmd_no, flag_picture("Nor"), QSize(26, 18), "NO");
-    set_picture(c.Cmd_eng, flag_picture("Eng"), QSize(26, 18), "EN");
+    set_picture(c.Cmd_no, flag_picture(Language::nor), QSize(26, 18), "NO");
+    set_picture(c.Cmd_eng, flag_picture(Language::eng), QSize(26, 18), "EN");
     for (QPushButton* b : {c.Cmd_no, c.Cmd_eng}) b->setFixedSize(36, 26);
     g->addWidget(c.lbl_prosjekt, 0, 0);
     g->addWidget(c.txtprosjekt, 0, 1);
@@ -298,7 +298,7 @@ QGroupBox* build_input(QWidget* parent, MainControls& c) {
 
 }  // namespace
 
-void fill_section_lists(MainControls& c, const char* member_kind) {
+void fill_section_lists(MainControls& c, MemberKind member_kind) {
     for (QComboBox* list : {c.Comb_st_dim_b1_h1, c.Comb_st_dim_b2_h2}) {
         const QSignalBlocker quiet(list);
         list->clear();
@@ -306,11 +306,11 @@ void fill_section_lists(MainControls& c, const char* member_kind) {
     }
 }
 
-void fill_connector_list(MainControls& c, const std::string& language) {
+void fill_connector_list(MainControls& c, Language language) {
     const QSignalBlocker quiet(c.Comb_bulldog);
     c.Comb_bulldog->clear();
     for (const Connector& k : kConnectors)
-        c.Comb_bulldog->addItem(QString::fromUtf8(language == "Eng" ? k.name_eng : k.name_nor));
+        c.Comb_bulldog->addItem(QString::fromUtf8(language == Language::eng ? k.name_eng : k.name_nor));
 }
 
 void select_quietly(QComboBox* list, int row) {
@@ -348,8 +348,8 @@ void build_main_window_controls(QMainWindow* window, MainControls& c) {
     }
     scroll->setWidget(central);
     window->setCentralWidget(scroll);
-    fill_section_lists(c, kSawn);
-    fill_connector_list(c, "Nor");
+    fill_section_lists(c, MemberKind::sawn);
+    fill_connector_list(c, Language::nor);
 }
 
 }  // namespace lodrex

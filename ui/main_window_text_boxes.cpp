@@ -129,7 +129,7 @@ const char* parse_refusal(ParseError e, bool eng) {
 }  // namespace
 
 void MainWindow::accept_number(QLineEdit* box) {
-    const bool eng = s_.language == "Eng";
+    const bool eng = s_.language == Language::eng;
     const char* pattern = "0.0";
     const char* message = "";
     float* field = nullptr;
@@ -196,7 +196,7 @@ void MainWindow::accept_number(QLineEdit* box) {
 // A hand-entered he: checked against 0 and the depth of the splitting member, then the splitting
 // check runs with it (no full recalculation).
 void MainWindow::accept_manual_he() {
-    const bool eng = s_.language == "Eng";
+    const bool eng = s_.language == Language::eng;
     const std::string kept = fmt(s_.he, "0");
     const ParsedNumber p = parse_number(c_.Txt_man_he->text().toStdString());
     if (!p.ok()) {

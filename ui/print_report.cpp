@@ -19,7 +19,7 @@ QString suggested_pdf_name(const DesignState& s) {
     const QFileInfo project(QString::fromStdString(s.file_title));
     if (project.suffix().compare(QStringLiteral("lodrex"), Qt::CaseInsensitive) == 0)
         return project.absolutePath() + QLatin1Char('/') + project.completeBaseName() + QStringLiteral(".pdf");
-    return s.language == "Eng" ? QStringLiteral("report.pdf") : QStringLiteral("rapport.pdf");
+    return s.language == Language::eng ? QStringLiteral("report.pdf") : QStringLiteral("rapport.pdf");
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTab
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) {
-        show_message(main, s.language == "Eng" ? kPrintCancelledText : kPrintCancelledTextNor,
+        show_message(main, s.language == Language::eng ? kPrintCancelledText : kPrintCancelledTextNor,
                      MessageIcon::exclamation, "");
         return ReportOutcome::cancelled;
     }
@@ -46,7 +46,7 @@ ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTab
 ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingTable& table) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, main);
-    dialog.setWindowTitle(s.language == "Eng" ? QStringLiteral("Print preview") : QStringLiteral("Forh\u00e5ndsvisning"));
+    dialog.setWindowTitle(s.language == Language::eng ? QStringLiteral("Print preview") : QStringLiteral("Forh\u00e5ndsvisning"));
     const ReportStamp stamp = current_report_stamp();
     ReportError error;
     // Called for the preview and again for its Print button; the first failure is kept.
@@ -63,7 +63,7 @@ ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingT
 }
 
 ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const SpacingTable& table) {
-    const bool eng = s.language == "Eng";
+    const bool eng = s.language == Language::eng;
     QFileDialog dialog(main, eng ? QStringLiteral("Export report as PDF") : QStringLiteral("Eksporter rapport som PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));

@@ -10,8 +10,8 @@
 
 namespace lodrex {
 
-std::string unstorable_character_message(const std::string& character, const std::string& language) {
-    return language == "Eng"
+std::string unstorable_character_message(const std::string& character, Language language) {
+    return language == Language::eng
                ? "The character \"" + character + "\" cannot be stored in a project file; the text stays as it was."
                : "Tegnet \"" + character + "\" kan ikke lagres i en prosjektfil; teksten er som f\xC3\xB8r.";
 }

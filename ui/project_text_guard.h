@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "model/design_enums.h"
+
 namespace lodrex {
 
 class MainWindow;
 
-// The message for a refused character (UTF-8), in English when language is "Eng".
-std::string unstorable_character_message(const std::string& character, const std::string& language);
+// The message for a refused character (UTF-8), in the language.
+std::string unstorable_character_message(const std::string& character, Language language);
 
 // Watches the two boxes of the window.
 void guard_project_texts(MainWindow& window);

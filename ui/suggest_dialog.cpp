@@ -87,14 +87,14 @@ constexpr DialogTexts kEnglish{
     "Cancel",
 };
 
-const DialogTexts& texts_for(const std::string& language) { return language == "Eng" ? kEnglish : kNorwegian; }
+const DialogTexts& texts_for(Language language) { return language == Language::eng ? kEnglish : kNorwegian; }
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The member's name for the connection type, without the blank some captions carry.
 QString member_name(const DesignState& s, int member) {
     const auto captions = member_captions(s.connection_type, s.language);
-    const QString fallback = (s.language == "Eng" ? QStringLiteral("member %1") : QStringLiteral("stav %1")).arg(member);
+    const QString fallback = (s.language == Language::eng ? QStringLiteral("member %1") : QStringLiteral("stav %1")).arg(member);
     if (!captions) return fallback;
     return q(member == 1 ? captions->member_1 : captions->member_2).trimmed();
 }
@@ -111,7 +111,7 @@ QString check_text(DesignCheck check, const DesignState& s, const DialogTexts& t
 }
 
 // The arrangement in words; the code where the table does not know it (it cannot happen).
-QString arrangement_text(const Suggestion& g, const std::string& language) {
+QString arrangement_text(const Suggestion& g, Language language) {
     if (const Layout* l = find_layout(g.layout_code)) return layout_words(*l, language);
     return QString::fromStdString(g.layout_code).trimmed();
 }

@@ -24,7 +24,7 @@ int run_drawings(const DrawingsRequest& request, std::ostream& out, std::ostream
         }
     CalcRun run;
     if (const auto error = calculate_project_file(request.input, run)) {
-        err << "lodrex drawings: " << shown_text(file_error_message(*error, "Eng", run.state.file_version)) << "\n";
+        err << "lodrex drawings: " << shown_text(file_error_message(*error, Language::eng, run.state.file_version)) << "\n";
         return 2;
     }
     // After a stopped pass the pictures left from start-up would not be this file's.

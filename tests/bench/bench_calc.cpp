@@ -6,11 +6,14 @@
 
 #include <vector>
 
+#include "tests/enum_names.h"
 #include "calc/recalculate.h"
 
 namespace {
 
 using lodrex::DesignState;
+using lodrex::Doubled;
+using lodrex::LayoutAlt;
 
 std::vector<DesignState> design_sweep() {
     std::vector<DesignState> designs;
@@ -18,7 +21,7 @@ std::vector<DesignState> design_sweep() {
     lodrex::apply_new_project_defaults(base);
     for (int type = 1; type <= 5; ++type)
         for (int count = 0; count < 5; ++count)
-            for (const char* alt : {"a", "b"})
+            for (const LayoutAlt alt : {LayoutAlt::a, LayoutAlt::b})
                 for (int shear = 1; shear <= 3; ++shear)
                     for (float p : {12.0f, -12.0f})
                         for (bool connectors : {false, true})
@@ -28,10 +31,9 @@ std::vector<DesignState> design_sweep() {
                                 s.alpha = type >= 4 ? 90.0f : 27.0f;
                                 s.bolt_count_index = static_cast<std::int16_t>(count);
                                 s.layout_alt = alt;
-                                s.single_shear_1 = shear != 2, s.double_shear_1 = shear == 2;
-                                s.single_shear_2 = shear != 3, s.double_shear_2 = shear == 3;
+                                s.doubled = shear == 2 ? Doubled::member_1 : shear == 3 ? Doubled::member_2 : Doubled::none;
                                 s.load_p = p;
-                                s.with_connectors = connectors, s.bolts_only = !connectors;
+                                s.with_connectors = connectors;
                                 s.bolt_index = static_cast<std::int16_t>(bolt);
                                 // An accepted connector for each bolt: D62, D75, D75, D95.
                                 s.connector_index = static_cast<std::int16_t>(bolt == 0 ? 1 : bolt == 7 ? 3 : 2);

@@ -4,6 +4,7 @@
 // times the 28 accepted bolt/connector pairs, 2324 calculation passes.
 #include <benchmark/benchmark.h>
 
+#include "tests/enum_names.h"
 #include "calc/design_search.h"
 
 namespace {
@@ -17,7 +18,6 @@ DesignState design(int type, bool connectors) {
     s.alpha = type >= 4 ? 90.0f : 27.0f;
     s.load_p = 25.0f;
     s.with_connectors = connectors;
-    s.bolts_only = !connectors;
     return s;
 }
 

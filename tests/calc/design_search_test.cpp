@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/enum_names.h"
 #include "calc/design_search.h"
 #include "calc/recalculate.h"
 #include "spacing/layouts.h"
@@ -22,7 +23,6 @@ DesignState new_project() {
 
 void use_connectors(DesignState& s, int connector_index) {
     s.with_connectors = true;
-    s.bolts_only = false;
     s.connector_index = static_cast<std::int16_t>(connector_index);
 }
 
@@ -52,14 +52,14 @@ const FailingDesign kFailingDesigns[] = {
     {"hanger in tension, glulam",
      [](DesignState& s) {
          set_type(s, 4);
-         s.member_kind = kGlulam;
+         s.member_kind = MemberKind::glulam;
          s.load_p = -30;
          s.bolt_count_index = 0;
      }},
     {"collar beam, member 2 doubled",
      [](DesignState& s) {
          set_type(s, 3);
-         s.single_shear_2 = false, s.double_shear_2 = true;
+         s.doubled = Doubled::member_2;
          s.load_p = 25;
          s.bolt_index = 0;
      }},
@@ -178,7 +178,7 @@ TEST(DesignSearch, SpacingChangesNothingInLayoutsWithoutRows) {
                 set_type(s, layout.type);
                 s.bolt_count_index = static_cast<std::int16_t>(
                     std::find(kBoltCounts.begin(), kBoltCounts.end(), layout.bolt_count) - kBoltCounts.begin());
-                s.layout_alt = std::string(1, layout.alt);
+                s.layout_alt = layout_alt_of(layout);
                 s.load_p = p;
                 if (connectors) use_connectors(s, 2);
                 SpacingTable first, table;

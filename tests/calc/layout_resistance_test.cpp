@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "tests/enum_names.h"
 #include "calc/layout_selection.h"
 #include "calc/resistance.h"
 
@@ -12,13 +13,13 @@ namespace {
 TEST(ChooseLayout, CodeFromTypeCountAndAlternative) {
     struct Case {
         int type, count;
-        const char* alt;
+        LayoutAlt alt;
         const char* code;
     };
     const Case cases[] = {
-        {1, 2, "b", "1.2.b"}, {1, 2, "a", "1.2.a"}, {1, 1, "b", "1.1. "}, {1, 4, "a", "1.4. "},
-        {1, 6, "b", "1.6. "}, {2, 3, "a", "2.3. "}, {2, 2, "b", "2.2. "}, {3, 3, "b", "3.3.b"},
-        {4, 6, "a", "4.6.a"}, {4, 6, "b", "4.6.b"}, {5, 4, "b", "5.4. "}, {5, 2, "a", "5.2.a"},
+        {1, 2, LayoutAlt::b, "1.2.b"}, {1, 2, LayoutAlt::a, "1.2.a"}, {1, 1, LayoutAlt::b, "1.1. "}, {1, 4, LayoutAlt::a, "1.4. "},
+        {1, 6, LayoutAlt::b, "1.6. "}, {2, 3, LayoutAlt::a, "2.3. "}, {2, 2, LayoutAlt::b, "2.2. "}, {3, 3, LayoutAlt::b, "3.3.b"},
+        {4, 6, LayoutAlt::a, "4.6.a"}, {4, 6, LayoutAlt::b, "4.6.b"}, {5, 4, LayoutAlt::b, "5.4. "}, {5, 2, LayoutAlt::a, "5.2.a"},
     };
     for (const auto& c : cases) {
         DesignState s;
@@ -26,7 +27,7 @@ TEST(ChooseLayout, CodeFromTypeCountAndAlternative) {
         s.bolt_count = static_cast<std::int16_t>(c.count);
         s.layout_alt = c.alt;
         choose_layout(s);
-        EXPECT_EQ(s.layout_code, c.code) << c.type << " " << c.count << " " << c.alt;
+        EXPECT_EQ(s.layout_code, c.code) << c.type << " " << c.count << " " << name(c.alt);
     }
     DesignState s;
     s.layout_code = "1.2.b";
@@ -180,8 +181,7 @@ TEST(DesignCapacities, CountsAndShearPlanes) {
         SCOPED_TRACE(c.what);
         DesignState s = capacity_case();
         s.nef_applies = c.nef_applies;
-        s.double_shear_1 = c.double_1;
-        s.double_shear_2 = c.double_2;
+        s.doubled = c.double_1 ? Doubled::member_1 : c.double_2 ? Doubled::member_2 : Doubled::none;
         design_capacities(s);
         EXPECT_NEAR(s.rd_bolts, c.rd_bolts, 1e-4);
         EXPECT_NEAR(s.rd_connectors, c.rd_connectors, 1e-4);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "tests/enum_names.h"
 #include "calc/layout_selection.h"
 #include "calc/recalculate.h"
 #include "model/tables.h"
@@ -54,11 +55,11 @@ TEST_F(Pass, NewProjectDefaults) {
 }
 
 TEST_F(Pass, LoadDurationTextInEitherLanguage) {
-    s.language = "Eng";
+    s.language = Language::eng;
     s.load_duration_class = 5;
     run();
     EXPECT_EQ(s.load_duration_text, "Instantaneous action");
-    s.language = "Nor";
+    s.language = Language::nor;
     s.load_duration_class = 2;
     run();
     EXPECT_EQ(s.load_duration_text, "Langtidslast        ");
@@ -66,7 +67,6 @@ TEST_F(Pass, LoadDurationTextInEitherLanguage) {
 
 TEST_F(Pass, RefusedConnectorStopsBeforeTheBoltIsLookedUp) {
     s.with_connectors = true;
-    s.bolts_only = false;
     s.connector_index = 0;  // D50 with M20
     s.fv_rk = 123;
     ASSERT_EQ(run(), RecalcOutcome::refused_combination);
@@ -93,7 +93,7 @@ TEST_F(Pass, ExactlyZeroDimensionStopsSilently) {
 }
 
 TEST_F(Pass, GlulamSectionsAndClass) {
-    s.member_kind = kGlulam;
+    s.member_kind = MemberKind::glulam;
     ASSERT_EQ(run(), RecalcOutcome::done);
     EXPECT_EQ(s.b1, 115);
     EXPECT_EQ(s.h1, 450);
@@ -105,7 +105,6 @@ TEST_F(Pass, GlulamSectionsAndClass) {
 
 TEST_F(Pass, ConnectorsAddTheirCapacity) {
     s.with_connectors = true;
-    s.bolts_only = false;
     s.bolt_index = 5;  // M16 with D62
     ASSERT_EQ(run(), RecalcOutcome::done);
     EXPECT_GT(s.connector_rk, 0);
@@ -116,7 +115,6 @@ TEST_F(Pass, ConnectorsAddTheirCapacity) {
     // Back to bolts only: the connector values are not recomputed.
     const float rk = s.connector_rk, rd = s.rd_connectors;
     s.with_connectors = false;
-    s.bolts_only = true;
     s.connector_index = 4;
     s.load_p = 30;
     ASSERT_EQ(run(), RecalcOutcome::done);
@@ -128,8 +126,7 @@ TEST_F(Pass, ConnectorsAddTheirCapacity) {
 TEST_F(Pass, DoubledBottomChordHalvesTheSplittingLoad) {
     run();
     const float single_ratio = s.splitting_ratio;
-    s.single_shear_2 = false;
-    s.double_shear_2 = true;
+    s.doubled = Doubled::member_2;
     ASSERT_EQ(run(), RecalcOutcome::done);
     EXPECT_EQ(s.shear_code, "1.3");
     EXPECT_NEAR(s.splitting_ratio, single_ratio / 2, 1e-6);
@@ -196,7 +193,7 @@ TEST_F(Pass, EveryDesignOfTheCatalogueComputes) {
     int passes = 0;
     for (int type = 1; type <= 5; ++type)
         for (int count = 0; count < 5; ++count)
-            for (const char* alt : {"a", "b"})
+            for (const LayoutAlt alt : {LayoutAlt::a, LayoutAlt::b})
                 for (int shear = 1; shear <= 3; ++shear)
                     for (float p : {15.0f, -15.0f})
                         for (bool connectors : {false, true}) {
@@ -205,12 +202,11 @@ TEST_F(Pass, EveryDesignOfTheCatalogueComputes) {
                             s.alpha = type >= 4 ? 90 : 27;
                             s.bolt_count_index = static_cast<std::int16_t>(count);
                             s.layout_alt = alt;
-                            s.single_shear_1 = shear != 2, s.double_shear_1 = shear == 2;
-                            s.single_shear_2 = shear != 3, s.double_shear_2 = shear == 3;
+                            s.doubled = shear == 2 ? Doubled::member_1 : shear == 3 ? Doubled::member_2 : Doubled::none;
                             s.load_p = p;
-                            s.with_connectors = connectors, s.bolts_only = !connectors;
+                            s.with_connectors = connectors;
                             s.bolt_index = 5;  // M16 with D62
-                            SCOPED_TRACE(std::to_string(type) + " " + std::to_string(count) + alt +
+                            SCOPED_TRACE(std::to_string(type) + " " + std::to_string(count) + name(alt) +
                                          " shear " + std::to_string(shear) + " P " + std::to_string(p) +
                                          (connectors ? " connectors" : ""));
                             ASSERT_EQ(run(), RecalcOutcome::done);

@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "tests/enum_names.h"
 #include "cli/calc_json.h"
 #include "cli/calc_run.h"
 #include "cli/calc_text.h"
@@ -166,7 +167,7 @@ TEST_F(HardeningFiles, EveryIndexJustOutsideItsRangeIsNamed) {
         for (int v : {r.lo - 1, r.hi + 1, -32768, 32767}) {
             auto b = new_project_bytes();
             // The glulam positions are read only for glulam.
-            if (std::string(r.field).starts_with("glulam_dim")) put_text(b, "member_kind", kGlulam);
+            if (std::string(r.field).starts_with("glulam_dim")) put_text(b, "member_kind", kGlulamText);
             put16(b, r.field, v);
             expect_refused(b, std::string("the field ") + r.field + " holds " + std::to_string(v) + ", allowed is " +
                                   std::to_string(r.lo) + ".." + std::to_string(r.hi),
@@ -175,7 +176,7 @@ TEST_F(HardeningFiles, EveryIndexJustOutsideItsRangeIsNamed) {
         // The edges themselves are fine.
         for (int v : {r.lo, r.hi}) {
             auto b = new_project_bytes();
-            if (std::string(r.field).starts_with("glulam_dim")) put_text(b, "member_kind", kGlulam);
+            if (std::string(r.field).starts_with("glulam_dim")) put_text(b, "member_kind", kGlulamText);
             put16(b, r.field, v);
             expect_calculated(b, std::string(r.field) + " " + std::to_string(v));
         }

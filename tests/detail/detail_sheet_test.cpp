@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/enum_names.h"
 #include "calc/recalculate.h"
 #include "detail/detail_sheet.h"
 #include "detail/formula_pictures.h"
@@ -25,7 +26,7 @@ struct Design {
 
 // The new-project design after a calculation pass, with a few inputs changed first.
 template <typename Change>
-Design design(const char* language, Change change) {
+Design design(Language language, Change change) {
     Design d;
     d.s.language = language;
     apply_new_project_defaults(d.s);
@@ -33,16 +34,14 @@ Design design(const char* language, Change change) {
     EXPECT_EQ(recalculate_design(d.s, d.table), RecalcOutcome::done);
     return d;
 }
-Design design(const char* language) {
+Design design(Language language) {
     return design(language, [](DesignState&) {});
 }
 void double_member_1(DesignState& s) {
-    s.single_shear_1 = false;
-    s.double_shear_1 = true;
+    s.doubled = Doubled::member_1;
 }
 void add_connectors(DesignState& s) {
     s.with_connectors = true;
-    s.bolts_only = false;
 }
 
 RecordingSurface sheet(const DesignState& s) {
@@ -73,7 +72,7 @@ std::vector<const DrawOp*> pictures(const RecordingSurface& r) {
 std::string kn(float newtons) { return format_number(newtons / 1000.0, "0.00") + "  kN"; }
 
 TEST(DetailSheet, SingleShearShowsSixModesWithTheirFormulas) {
-    const Design d = design("Nor");
+    const Design d = design(Language::nor);
     ASSERT_EQ(d.s.shear_code, "1.1");
     const RecordingSurface r = sheet(d.s);
 
@@ -131,7 +130,7 @@ TEST(DetailSheet, SingleShearShowsSixModesWithTheirFormulas) {
 }
 
 TEST(DetailSheet, DoubleShearShowsFourModesAndTwoShearPlanes) {
-    const Design d = design("Eng", double_member_1);
+    const Design d = design(Language::eng, double_member_1);
     ASSERT_EQ(d.s.shear_code, "1.2");
     const RecordingSurface r = sheet(d.s);
 
@@ -149,7 +148,7 @@ TEST(DetailSheet, DoubleShearShowsFourModesAndTwoShearPlanes) {
 }
 
 TEST(DetailSheet, ConnectorLinesReplaceTheBoltsOnlyControl) {
-    const Design eng = design("Eng", add_connectors);
+    const Design eng = design(Language::eng, add_connectors);
     const RecordingSurface r = sheet(eng.s);
     EXPECT_TRUE(printed(r, "Number of eff. connectors, nef_c "));
     EXPECT_TRUE(printed(r, "Design capacity of connectors, Rd_con."));
@@ -161,7 +160,7 @@ TEST(DetailSheet, ConnectorLinesReplaceTheBoltsOnlyControl) {
                                format_number(eng.s.rd_connectors, "0.00") + " ) "));
     EXPECT_FALSE(printed(r, "Kontroll  = P / Rd_bolt                                               ="));
 
-    const Design nor = design("Nor", [](DesignState& s) {
+    const Design nor = design(Language::nor, [](DesignState& s) {
         add_connectors(s);
         double_member_1(s);
     });
@@ -174,16 +173,16 @@ TEST(DetailSheet, ConnectorLinesReplaceTheBoltsOnlyControl) {
 
 TEST(DetailSheet, LanguagesPickTheirTexts) {
     struct Case {
-        const char* language;
+        Language language;
         std::vector<std::string> texts;
     };
     const std::vector<Case> cases = {
-        {"Eng",
+        {Language::eng,
          {"Single shear :", "Calculation of k90 :", "Calculation of characteristic embedment strength fhk :",
           "Top chord    :", "Bottom chord    :", "My,Rk (Bolt, yield moment)          =",
           "Fax,Rk (Washer, axial capacity)  =", "Characteristic capacity of a single shear plane pr. bolt :",
           "Number of effective bolts, nef_b", "Design capacity of bolts, Rd_bolt"}},
-        {"Nor",
+        {Language::nor,
          {"Enkelsnittet forbindelse :", "Beregning av k90 :", "Beregning av karakteristisk hullkantfasthet fhk :",
           "Overgurt     :", "Undergurt     :", "My,Rk  (Bolt, flytemoment)        =",
           "Fax,Rk (Skivens, trykkapasitet) =", "Karakteristisk kapasitet av et enkelt snitt pr. bolt:",
@@ -198,9 +197,9 @@ TEST(DetailSheet, LanguagesPickTheirTexts) {
 // The blue note says the rope effect is capped; its words stay whole and in order whether they
 // fit beside the title (a narrow face) or run on over the next line (a wide one).
 TEST(DetailSheet, RopeNoteIsBlueAndComplete) {
-    for (const char* language : {"Eng", "Nor"}) {
+    for (Language language : {Language::eng, Language::nor}) {
         const std::string expected =
-            std::string(language) == "Eng"
+            language == Language::eng
                 ? "(The contribution from the Rope effect, Fax,Rk  is limited to 25% of the capacity calculated by "
                   "the Johansen part) "
                 : "(Bidraget fra Rope effect, Fax,Rk er begrenset til 25% av kapasitet beregnet etter Johansen del) ";
@@ -216,7 +215,7 @@ TEST(DetailSheet, RopeNoteIsBlueAndComplete) {
             EXPECT_EQ(note + parts[1]->text, expected) << language;
             EXPECT_DOUBLE_EQ(parts[1]->points[0].x, 2);
             if (points_per_unit > kPointsPerUnit) {  // narrow enough for the planned column
-                EXPECT_DOUBLE_EQ(parts[0]->points[0].x, std::string(language) == "Eng" ? 45 : 40);
+                EXPECT_DOUBLE_EQ(parts[0]->points[0].x, language == Language::eng ? 45 : 40);
             }
         }
     }
@@ -224,10 +223,10 @@ TEST(DetailSheet, RopeNoteIsBlueAndComplete) {
 
 // Two bolts side by side across the beam have no row: both counts print as whole numbers.
 TEST(DetailSheet, BoltCountAsWholeNumberWithoutRows) {
-    const Design d = design("Eng", [](DesignState& s) {
+    const Design d = design(Language::eng, [](DesignState& s) {
         s.connection_type = 4;
         s.alpha = 90;
-        s.layout_alt = "a";
+        s.layout_alt = LayoutAlt::a;
         add_connectors(s);
     });
     ASSERT_EQ(d.s.layout_code, "4.2.a");
@@ -238,7 +237,7 @@ TEST(DetailSheet, BoltCountAsWholeNumberWithoutRows) {
         if (op.kind == DrawOp::Kind::text && op.text == "2" && op.font.bold) ++bold_twos;
     EXPECT_EQ(bold_twos, 2);  // nef_b and nef_c
 
-    const Design rows = design("Eng");
+    const Design rows = design(Language::eng);
     ASSERT_TRUE(rows.s.nef_applies);
     const RecordingSurface rows_sheet = sheet(rows.s);  // the op lives in the surface
     const DrawOp& nef = text_op(rows_sheet, format_number(rows.s.nef_bolts, "0.00"));
@@ -252,7 +251,7 @@ TEST(DetailSheet, UtilisationInGreenUpToOneAndDarkRedAbove) {
     };
     for (const auto& c : {Case{0.98f, kGreen}, Case{1.0f, kGreen}, Case{1.05f, kDarkRed}}) {
         for (const bool connectors : {false, true}) {
-            Design d = connectors ? design("Eng", add_connectors) : design("Eng");
+            Design d = connectors ? design(Language::eng, add_connectors) : design(Language::eng);
             d.s.utilisation = c.utilisation;
             const RecordingSurface r = sheet(d.s);
             const DrawOp& value = text_op(r, format_number(c.utilisation, "0.00"));
@@ -270,7 +269,7 @@ TEST(DetailSheet, UtilisationInGreenUpToOneAndDarkRedAbove) {
 
 TEST(DetailSheet, MemberNamesAndRolesFollowTheShearCode) {
     struct Case {
-        const char* language;
+        Language language;
         int type;
         bool double_1, double_2;
         const char* t1_name;
@@ -278,19 +277,16 @@ TEST(DetailSheet, MemberNamesAndRolesFollowTheShearCode) {
         const char* t2_role;
     };
     const std::vector<Case> cases = {
-        {"Eng", 1, false, true, "Bottom chord :", "  (Double bottom chord)", "  (Single top chord)"},
-        {"Nor", 2, true, false, "Bjelke   :", "  (Dobbel bjelke)", "  (Enkel søyle)"},
-        {"Nor", 3, false, false, "Undergurt    :", "  (Enkel undergurt)", "  (Enkel overgurt)"},
-        {"Eng", 5, false, true, "Column :", "  (Double column)", "  (Single beam)"},
+        {Language::eng, 1, false, true, "Bottom chord :", "  (Double bottom chord)", "  (Single top chord)"},
+        {Language::nor, 2, true, false, "Bjelke   :", "  (Dobbel bjelke)", "  (Enkel søyle)"},
+        {Language::nor, 3, false, false, "Undergurt    :", "  (Enkel undergurt)", "  (Enkel overgurt)"},
+        {Language::eng, 5, false, true, "Column :", "  (Double column)", "  (Single beam)"},
     };
     for (const auto& c : cases) {
         const Design d = design(c.language, [&](DesignState& s) {
             s.connection_type = static_cast<std::int16_t>(c.type);
             if (c.type >= 4) s.alpha = 90;
-            s.single_shear_1 = !c.double_1;
-            s.double_shear_1 = c.double_1;
-            s.single_shear_2 = !c.double_2;
-            s.double_shear_2 = c.double_2;
+            s.doubled = c.double_1 ? Doubled::member_1 : c.double_2 ? Doubled::member_2 : Doubled::none;
         });
         const RecordingSurface r = sheet(d.s);
         EXPECT_TRUE(printed(r, c.t1_name)) << d.s.shear_code;
@@ -300,7 +296,7 @@ TEST(DetailSheet, MemberNamesAndRolesFollowTheShearCode) {
 }
 
 TEST(DetailSheet, NonFiniteValuesPrintNothing) {
-    Design d = design("Eng");
+    Design d = design(Language::eng);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     d.s.rk_c = nan;
     d.s.beta = nan;
@@ -318,8 +314,8 @@ TEST(DetailSheet, NonFiniteValuesPrintNothing) {
 // not overlap one another and stay on the sheet (the fraction's numerator sits over its bar).
 TEST(DetailSheet, NoTextsOverlapInAnyForm) {
     const std::vector<Design> designs = {
-        design("Eng"), design("Nor"), design("Eng", add_connectors), design("Nor", add_connectors),
-        design("Eng", double_member_1), design("Nor", [](DesignState& s) {
+        design(Language::eng), design(Language::nor), design(Language::eng, add_connectors), design(Language::nor, add_connectors),
+        design(Language::eng, double_member_1), design(Language::nor, [](DesignState& s) {
             double_member_1(s);
             add_connectors(s);
         })};
@@ -352,7 +348,7 @@ TEST(DetailSheet, NoTextsOverlapInAnyForm) {
 }
 
 TEST(DetailSheet, DrawingAgainGivesTheSameSheet) {
-    const Design d = design("Nor");
+    const Design d = design(Language::nor);
     RecordingSurface r(kPointsPerUnit);
     draw_detail_sheet(r, d.s, d.table);
     const auto first = r.texts();

@@ -5,6 +5,7 @@
 
 #include "drawings/check_tables.h"
 #include "spacing/spacing_rule_sets.h"
+#include "tests/enum_names.h"
 #include "tests/spacing/spacing_fixture.h"
 #include "surface/recording_surface.h"
 
@@ -20,7 +21,7 @@ struct Printed {
     RecordingSurface bolts, connectors;
 
     Printed(std::string_view code, const Inputs& in = {}, float h1 = 500, float h2 = 500,
-            const char* language = "Nor") {
+            Language language = Language::nor) {
         state = test::state_for(code, in);
         state.h1 = h1;
         state.h2 = h2;
@@ -82,7 +83,7 @@ TEST(CheckTableLayouts, EveryLayoutPrintsEachRowOnceAndEachSumWithItsSeparator) 
                 if (r.name) expected.insert(r.name);
         EXPECT_EQ(rows, expected);
         // The note at y = 10 stays clear of the last line.
-        if (small_angle_note(layout.code, "Eng")) {
+        if (small_angle_note(layout.code, Language::eng)) {
             EXPECT_GT(99 - previous * l->step, 14);
         }
     }
@@ -187,20 +188,20 @@ TEST(CheckTables, TableEndsAndNotes) {
     EXPECT_DOUBLE_EQ(lowest_y(six.bolts), 14);
     EXPECT_EQ(text_at(six.bolts, 1, 10), nullptr);
 
-    Printed three("1.3.a", {}, 500, 500, "Nor");
+    Printed three("1.3.a", {}, 500, 500, Language::nor);
     three.show();
     EXPECT_EQ(text_of(three.bolts, 2, 19), std::string(53, '-'));
     EXPECT_EQ(text_of(three.bolts, 1, 10), "Note: Verdien av a2,a3 gjelder ikke for små vinkler ");
     EXPECT_DOUBLE_EQ(lowest_y(three.connectors), 19);  // the note is on the bolt table only
 
-    Printed english("3.2.a", {}, 500, 500, "Eng");
+    Printed english("3.2.a", {}, 500, 500, Language::eng);
     english.show();
     EXPECT_EQ(text_of(english.bolts, 1, 10), " Note:  b2 is not applicable for small angles");
 }
 
 struct WordCase {
     const char* code;
-    const char* language;
+    Language language;
     bool connector_table;
     bool member_2;
     const char* word;
@@ -209,18 +210,18 @@ struct WordCase {
 
 TEST(CheckTables, MemberWordsByTypeLanguageAndTable) {
     const WordCase cases[] = {
-        {"1.2.a", "Nor", false, false, "overgurt", 2},
-        {"1.2.a", "Eng", false, true, "bot. chord", 2},
-        {"1.2.a", "Eng", true, false, "top chord", 2},
-        {"1.1. ", "Nor", false, true, "undergurt", 0.4 * 5.3},
-        {"1.1. ", "Nor", true, true, "undergurt", 2},
-        {"1.1. ", "Nor", false, false, "overgurt", 2},
-        {"3.1. ", "Eng", false, true, "bot. chord", 0.4 * 5.3},
-        {"3.1. ", "Eng", true, true, "bot. chord", 2},
-        {"2.4. ", "Nor", true, false, "bjelke", 2},
-        {"4.2.a", "Nor", false, true, "søyle", 2},
-        {"5.6.b", "Eng", true, true, "column", 2},
-        {"5.1. ", "Eng", false, false, "beam", 2},
+        {"1.2.a", Language::nor, false, false, "overgurt", 2},
+        {"1.2.a", Language::eng, false, true, "bot. chord", 2},
+        {"1.2.a", Language::eng, true, false, "top chord", 2},
+        {"1.1. ", Language::nor, false, true, "undergurt", 0.4 * 5.3},
+        {"1.1. ", Language::nor, true, true, "undergurt", 2},
+        {"1.1. ", Language::nor, false, false, "overgurt", 2},
+        {"3.1. ", Language::eng, false, true, "bot. chord", 0.4 * 5.3},
+        {"3.1. ", Language::eng, true, true, "bot. chord", 2},
+        {"2.4. ", Language::nor, true, false, "bjelke", 2},
+        {"4.2.a", Language::nor, false, true, "søyle", 2},
+        {"5.6.b", Language::eng, true, true, "column", 2},
+        {"5.1. ", Language::eng, false, false, "beam", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.language + " " + c.word);

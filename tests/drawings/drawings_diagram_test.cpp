@@ -66,7 +66,7 @@ std::multiset<std::string> words(const std::string& s) {
 }
 
 std::shared_ptr<const Picture> diagram(const Layout& l, bool compression) {
-    return spacing_diagram(l.type, l.bolt_count, std::string(1, l.alt), compression);
+    return spacing_diagram(l.type, l.bolt_count, layout_alt_of(l), compression);
 }
 
 // "a1".."b12": a letter a or b followed by digits.
@@ -118,7 +118,7 @@ TEST(SpacingDiagram, NamesAreTheRowsOfTheSpacingTable) {
             s.shear_code = std::to_string(l.type) + ".1";
             s.connection_type = static_cast<std::int16_t>(l.type);
             s.bolt_count = static_cast<std::int16_t>(l.bolt_count);
-            s.layout_alt = l.alt == 'b' ? "b" : "a";
+            s.layout_alt = layout_alt_of(l);
             s.bolt_diameter = 16;
             s.connector_diameter = 62;
             s.alpha = l.type >= 4 ? 90.0f : 30.0f;
@@ -213,7 +213,7 @@ TEST(SpacingDiagram, Types4And5ShareTheirArrangement) {
     for (const auto& l : all_layouts()) {
         if (l.type != 4) continue;
         const auto four = diagram(l, true);
-        const auto five = spacing_diagram(5, l.bolt_count, std::string(1, l.alt), true);
+        const auto five = spacing_diagram(5, l.bolt_count, layout_alt_of(l), true);
         EXPECT_EQ(drawn_names(*four), drawn_names(*five)) << l.code;
         // Same bolt pattern, the column merely going the other way: equal spread across and up.
         const auto spread = [](const std::vector<Point>& ps) {
@@ -236,25 +236,24 @@ TEST(SpacingDiagram, TextsStayInsideThePictureAndClearOfLinesAndEachOther) {
 }
 
 TEST(SpacingDiagram, UnknownTypeOrCountHasNone) {
-    EXPECT_EQ(spacing_diagram(0, 2, "a", true), nullptr);
-    EXPECT_EQ(spacing_diagram(6, 2, "a", true), nullptr);
-    EXPECT_EQ(spacing_diagram(1, 5, "a", true), nullptr);
-    EXPECT_EQ(spacing_diagram(2, 0, "", false), nullptr);
+    EXPECT_EQ(spacing_diagram(0, 2, LayoutAlt::a, true), nullptr);
+    EXPECT_EQ(spacing_diagram(6, 2, LayoutAlt::a, true), nullptr);
+    EXPECT_EQ(spacing_diagram(1, 5, LayoutAlt::a, true), nullptr);
+    EXPECT_EQ(spacing_diagram(2, 0, LayoutAlt::a, false), nullptr);
 }
 
 TEST(SpacingDiagram, AlternativeOnlyWhereTheCountHasOne) {
-    // "b" picks the second arrangement; anything else the first; type 2 has no alternatives.
-    const auto names = [](int type, int n, const char* alt) { return drawn_names(*spacing_diagram(type, n, alt, true)); };
-    const auto bolt_spread = [](int type, int n, const char* alt) {
+    // b picks the second arrangement, a the first; type 2 has no alternatives.
+    const auto names = [](int type, int n, LayoutAlt alt) { return drawn_names(*spacing_diagram(type, n, alt, true)); };
+    const auto bolt_spread = [](int type, int n, LayoutAlt alt) {
         const auto bs = bolts(*spacing_diagram(type, n, alt, true));
         double y0 = 1e9, y1 = -1e9;
         for (const auto& b : bs) y0 = std::min(y0, b.y), y1 = std::max(y1, b.y);
         return y1 - y0;
     };
-    EXPECT_EQ(names(4, 6, "x"), names(4, 6, "a"));
-    EXPECT_NE(names(4, 6, "b"), names(4, 6, "a"));
-    EXPECT_GT(bolt_spread(4, 6, "b"), bolt_spread(4, 6, "a"));  // 3 rows up against 2
-    EXPECT_EQ(spacing_diagram(2, 2, "b", true)->ops().size(), spacing_diagram(2, 2, "a", true)->ops().size());
+    EXPECT_NE(names(4, 6, LayoutAlt::b), names(4, 6, LayoutAlt::a));
+    EXPECT_GT(bolt_spread(4, 6, LayoutAlt::b), bolt_spread(4, 6, LayoutAlt::a));  // 3 rows up against 2
+    EXPECT_EQ(spacing_diagram(2, 2, LayoutAlt::b, true)->ops().size(), spacing_diagram(2, 2, LayoutAlt::a, true)->ops().size());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "drawings/drawing_style.h"
 #include "drawings/drawings.h"
+#include "tests/enum_names.h"
 #include "surface/picture.h"
 #include "tests/drawings/drawing_checks.h"
 
@@ -73,15 +74,14 @@ TEST(Artwork, EveryPieceExistsAndUnknownOnesDoNot) {
     for (int type = 1; type <= 5; ++type) EXPECT_NE(type_button_picture(type), nullptr) << type;
     EXPECT_EQ(type_button_picture(0), nullptr);
     EXPECT_EQ(type_button_picture(6), nullptr);
-    EXPECT_NE(flag_picture("Nor"), nullptr);
-    EXPECT_NE(flag_picture("Eng"), nullptr);
-    EXPECT_EQ(flag_picture("eng"), nullptr);
+    EXPECT_NE(flag_picture(Language::nor), nullptr);
+    EXPECT_NE(flag_picture(Language::eng), nullptr);
     EXPECT_NE(info_button_picture(), nullptr);
     EXPECT_NE(program_icon_picture(), nullptr);
 }
 
 TEST(Artwork, FlagsKeepTheirProportions) {
-    const auto nor = flag_picture("Nor"), eng = flag_picture("Eng");
+    const auto nor = flag_picture(Language::nor), eng = flag_picture(Language::eng);
     EXPECT_DOUBLE_EQ(nor->width_pt() / nor->height_pt(), 22.0 / 16.0);
     EXPECT_DOUBLE_EQ(eng->width_pt() / eng->height_pt(), 2.0);
 }

@@ -11,6 +11,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "tests/enum_names.h"
 #include "files/project_file.h"
 #include "files/record_state.h"
 
@@ -38,10 +39,10 @@ TEST(HardeningRecord, MaterialFactorMustBeAtLeastOne) {
         const auto d = decode_project_record(with_gamma(gamma));
         ASSERT_FALSE(d.ok()) << shown;
         EXPECT_EQ(*d.refusal, (RecordRefusal{RefusalReason::out_of_range, "gamma_m", shown, ">= 1.0"}));
-        EXPECT_EQ(refusal_message(*d.refusal, "Eng", "1.1.0"),
+        EXPECT_EQ(refusal_message(*d.refusal, Language::eng, "1.1.0"),
                   std::string("The project file cannot be opened: the field gamma_m holds ") + shown +
                       ", allowed is >= 1.0.");
-        EXPECT_EQ(refusal_message(*d.refusal, "Nor", "1.1.0"),
+        EXPECT_EQ(refusal_message(*d.refusal, Language::nor, "1.1.0"),
                   std::string("Prosjektfilen kan ikke åpnes: feltet gamma_m har verdien ") + shown +
                       ", tillatt er >= 1.0.");
     }
@@ -98,7 +99,7 @@ TEST(HardeningRecord, SizesLoadAndHandHeHavePhysicalBounds) {
         }
         ASSERT_TRUE(refusal) << c.field << " " << c.value;
         EXPECT_EQ(*refusal, (RecordRefusal{RefusalReason::out_of_range, c.field, c.shown, c.allowed}));
-        EXPECT_EQ(refusal_message(*refusal, "Eng", "1.1.0"), std::string("The project file cannot be opened: the field ") +
+        EXPECT_EQ(refusal_message(*refusal, Language::eng, "1.1.0"), std::string("The project file cannot be opened: the field ") +
                                                                  c.field + " holds " + c.shown + ", allowed is " +
                                                                  c.allowed + ".");
         // Where the field is not read, its value does not matter.
@@ -136,9 +137,9 @@ TEST(HardeningRecord, OnlyRegularFilesAreRead) {
         const auto read = read_project_file(c.path);
         ASSERT_FALSE(read.ok()) << c.path;
         EXPECT_EQ(read.error->kind, FileErrorKind::not_regular) << c.path;
-        EXPECT_EQ(file_error_message(*read.error, "Eng", "1.1.0"),
+        EXPECT_EQ(file_error_message(*read.error, Language::eng, "1.1.0"),
                   "Cannot open " + c.path + ": it is " + c.eng + ", not a project file.");
-        EXPECT_EQ(file_error_message(*read.error, "Nor", "1.1.0"),
+        EXPECT_EQ(file_error_message(*read.error, Language::nor, "1.1.0"),
                   "Kan ikke åpne " + c.path + ": det er " + c.nor + ", ikke en prosjektfil.");
     }
     ::alarm(0);

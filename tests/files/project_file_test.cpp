@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/enum_names.h"
 #include "files/project_file.h"
 #include "files/record_state.h"
 
@@ -49,8 +50,7 @@ protected:
     // Every field that opening may write, raw (texts unpadded), so "unchanged" means unchanged.
     static auto opened_fields(const DesignState& s) {
         return std::make_tuple(record_of(s), s.file_version, s.project_name, s.identification, s.language,
-                               s.load_duration_text, s.member_kind, s.layout_alt, s.loading, s.connector_diameter,
-                               s.bolts_only);
+                               s.load_duration_text, s.member_kind, s.layout_alt, s.loading, s.connector_diameter);
     }
     fs::path dir;
 };
@@ -71,7 +71,7 @@ TEST_F(ProjectFile, WrittenFileReadsBackAndReplacesTheOldOne) {
 
 TEST_F(ProjectFile, MissingUnreadableAndRefusedFilesLeaveTheDesignAlone) {
     auto s = design();
-    s.language = "Eng";
+    s.language = Language::eng;
     s.he_manual_value = 12;
     const auto before = opened_fields(s);
 
@@ -96,23 +96,23 @@ TEST_F(ProjectFile, MissingUnreadableAndRefusedFilesLeaveTheDesignAlone) {
         const auto err = open_project_file(dir / c.file, s);
         ASSERT_TRUE(err) << c.file;
         EXPECT_EQ(err->kind, c.kind) << c.file;
-        EXPECT_NE(file_error_message(*err, "Eng", "1.1.0").find(c.message_part), std::string::npos)
-            << file_error_message(*err, "Eng", "1.1.0");
+        EXPECT_NE(file_error_message(*err, Language::eng, "1.1.0").find(c.message_part), std::string::npos)
+            << file_error_message(*err, Language::eng, "1.1.0");
         EXPECT_EQ(opened_fields(s), before) << c.file;
     }
-    EXPECT_EQ(file_error_message(*open_project_file(dir / "none.lodrex", s), "Nor", "1.1.0"),
+    EXPECT_EQ(file_error_message(*open_project_file(dir / "none.lodrex", s), Language::nor, "1.1.0"),
               "Følgende fil finnes ikke : -" + (dir / "none.lodrex").string());
 }
 
 TEST_F(ProjectFile, OpeningAGoodFileApplies) {
     auto stored = design();
-    stored.language = "Eng";
+    stored.language = Language::eng;
     stored.load_p = -25;
     const fs::path p = dir / "t.lodrex";
     ASSERT_FALSE(write_project_file(p, record_of(stored)));
     auto s = design();
     ASSERT_FALSE(open_project_file(p, s));
-    EXPECT_EQ(s.language, "Eng");
+    EXPECT_EQ(s.language, Language::eng);
     EXPECT_EQ(s.load_p, -25);
 }
 
@@ -127,7 +127,7 @@ TEST_F(ProjectFile, SaveOfANewFileIntoAReadOnlyFolderIsReported) {
         const auto err = write_project_file(p, rec);
         ASSERT_TRUE(err);
         EXPECT_EQ(err->kind, FileErrorKind::write_failed);
-        EXPECT_NE(file_error_message(*err, "Eng", "1.1.0").find("Permission denied"), std::string::npos);
+        EXPECT_NE(file_error_message(*err, Language::eng, "1.1.0").find("Permission denied"), std::string::npos);
     } else {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "tests/enum_names.h"
 #include "files/project_record.h"
 #include "files/record_state.h"
 #include "model/tables.h"
@@ -141,7 +142,7 @@ TEST(ProjectRecord, EveryFieldRoundTrips) {
     r.he_manual_value = 123.4f;
     const auto bytes = encode_project_record(r);
     const auto back = decode_project_record(bytes);
-    ASSERT_TRUE(back.ok()) << refusal_message(*back.refusal, "Eng", "1.1.0");
+    ASSERT_TRUE(back.ok()) << refusal_message(*back.refusal, Language::eng, "1.1.0");
     EXPECT_EQ(back.record, r);
     EXPECT_EQ(encode_project_record(back.record), bytes);
 }
@@ -159,7 +160,6 @@ TEST(ProjectRecord, AnyNonZeroTruthValueIsTrueAndBytesAfterTheRecordAreIgnored) 
     DesignState s = default_state();
     apply_project_record(s, d.record);
     EXPECT_TRUE(s.with_connectors);
-    EXPECT_FALSE(s.bolts_only);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,7 +197,8 @@ TEST(ApplyRecord, ModesDecideWhichStoredValuesAreRead) {
     EXPECT_EQ(s.b1, 100);
     EXPECT_EQ(s.h1, 250);
     EXPECT_EQ(s.he_manual_value, 77);
-    EXPECT_TRUE(s.bolts_only);
+    EXPECT_FALSE(s.with_connectors);
+    EXPECT_TRUE(fill_project_record(s, "", "").bolts_only);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,16 +289,16 @@ TEST(RefusedRecord, ValuesJustInsideTheirRangesAndUnreadFieldsPass) {
 
 TEST(RefusedRecord, MessagesNameTheFieldInBothLanguages) {
     const RecordRefusal bolt{RefusalReason::out_of_range, "bolt_index", "8", "0..7"};
-    EXPECT_EQ(refusal_message(bolt, "Eng", "1.1.0"),
+    EXPECT_EQ(refusal_message(bolt, Language::eng, "1.1.0"),
               "The project file cannot be opened: the field bolt_index holds 8, allowed is 0..7.");
-    EXPECT_EQ(refusal_message(bolt, "Nor", "1.1.0"),
+    EXPECT_EQ(refusal_message(bolt, Language::nor, "1.1.0"),
               "Prosjektfilen kan ikke åpnes: feltet bolt_index har verdien 8, tillatt er 0..7.");
     const RecordRefusal grown{RefusalReason::incompatible, "", "", ""};
-    EXPECT_EQ(refusal_message(grown, "Nor", "1.0.2"), "Input file not compatible with Lodrex Version  1.0.2");
+    EXPECT_EQ(refusal_message(grown, Language::nor, "1.0.2"), "Input file not compatible with Lodrex Version  1.0.2");
     auto b = default_bytes();
     put_float(b, 147, std::nanf(""));
     const auto d = decode_project_record(b);
-    EXPECT_NE(refusal_message(*d.refusal, "Eng", "1.1.0").find("gamma_m holds NaN"), std::string::npos);
+    EXPECT_NE(refusal_message(*d.refusal, Language::eng, "1.1.0").find("gamma_m holds NaN"), std::string::npos);
 }
 
 }  // namespace

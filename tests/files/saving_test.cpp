@@ -14,6 +14,7 @@
 #include <iterator>
 #include <set>
 
+#include "tests/enum_names.h"
 #include "files/project_file.h"
 #include "files/record_state.h"
 
@@ -152,7 +153,7 @@ TEST_F(Saving, RightsOfTheFileAndTheFolder) {
             const auto err = write_project_file(p, record);
             if (!c.error) return !err;
             if (!err || err->kind != *c.error) return false;
-            const auto message = file_error_message(*err, "Eng", "1.1.0");
+            const auto message = file_error_message(*err, Language::eng, "1.1.0");
             return message.find(p.string()) != std::string::npos &&
                    message.find(c.error == FileErrorKind::read_only ? "write-protected" : "unchanged") !=
                        std::string::npos;
@@ -167,7 +168,7 @@ TEST_F(Saving, RightsOfTheFileAndTheFolder) {
     ::chmod(dir.c_str(), 0755);
     // The Norwegian words for the refusal.
     const FileError refused{FileErrorKind::read_only, p.string(), "", std::nullopt};
-    EXPECT_EQ(file_error_message(refused, "Nor", "1.1.0"),
+    EXPECT_EQ(file_error_message(refused, Language::nor, "1.1.0"),
               "Kunne ikke lagre prosjektet til " + p.string() +
                   ": filen er skrivebeskyttet (du har ikke lov til \xC3\xA5 endre den); den er uendret.");
 }

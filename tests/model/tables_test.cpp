@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/enum_names.h"
 #include "model/design_state.h"
 #include "model/sections.h"
 #include "model/tables.h"
@@ -21,13 +22,12 @@ TEST(Kmod, ServiceClassesOneAndTwoAgreeAndThreeIsLower) {
 TEST(TimberClasses, GlulamPairsShareTheirValues) {
     const std::pair<int, int> same[] = {{1, 4}, {2, 5}, {3, 6}};
     for (auto [c, h] : same) {
-        EXPECT_EQ(lookup_class(kGlulam, c)->density, lookup_class(kGlulam, h)->density);
-        EXPECT_EQ(lookup_class(kGlulam, c)->fc90k, lookup_class(kGlulam, h)->fc90k);
+        EXPECT_EQ(lookup_class(MemberKind::glulam, c)->density, lookup_class(MemberKind::glulam, h)->density);
+        EXPECT_EQ(lookup_class(MemberKind::glulam, c)->fc90k, lookup_class(MemberKind::glulam, h)->fc90k);
     }
-    EXPECT_FLOAT_EQ(lookup_class(kSawn, 1)->density, 320);
-    EXPECT_FLOAT_EQ(lookup_class(kSawn, 1)->fc90k, 2.2f);
-    EXPECT_FALSE(lookup_class(kSawn, 5));
-    EXPECT_FALSE(lookup_class("other", 0));
+    EXPECT_FLOAT_EQ(lookup_class(MemberKind::sawn, 1)->density, 320);
+    EXPECT_FLOAT_EQ(lookup_class(MemberKind::sawn, 1)->fc90k, 2.2f);
+    EXPECT_FALSE(lookup_class(MemberKind::sawn, 5));
 }
 
 TEST(Bolts, GradesShareDiameterButNotStrength) {
@@ -53,8 +53,8 @@ TEST(Connectors, RefusedCombinations) {
 }
 
 TEST(Sections, ListsAndTexts) {
-    const auto& sawn = section_list(kSawn);
-    const auto& glulam = section_list(kGlulam);
+    const auto& sawn = section_list(MemberKind::sawn);
+    const auto& glulam = section_list(MemberKind::glulam);
     ASSERT_EQ(sawn.size(), 29u);
     ASSERT_EQ(glulam.size(), 40u);
     EXPECT_EQ(sawn[0].text, "36 x 73");
@@ -74,10 +74,10 @@ TEST(Sections, UnknownRowLeavesDimensionsAlone) {
     DesignState s;
     s.b1 = 1;
     s.h1 = 2;
-    EXPECT_FALSE(section_of(s, kSawn, 1, 29));
+    EXPECT_FALSE(section_of(s, MemberKind::sawn, 1, 29));
     EXPECT_EQ(s.b1, 1);
     EXPECT_EQ(s.h1, 2);
-    EXPECT_TRUE(section_of(s, kSawn, 2, 18));
+    EXPECT_TRUE(section_of(s, MemberKind::sawn, 2, 18));
     EXPECT_EQ(s.b2, 61);
     EXPECT_EQ(s.h2, 223);
 }
@@ -88,14 +88,13 @@ TEST(Defaults, NewProject) {
     EXPECT_EQ(s.project_name, "Prosjekt 1");
     EXPECT_EQ(s.identification, "Bolteforbindelse - 1");
     EXPECT_EQ(s.bolt_index, 6);
-    EXPECT_EQ(s.layout_alt, "b");
+    EXPECT_EQ(s.layout_alt, LayoutAlt::b);
     EXPECT_FLOAT_EQ(s.load_p, 10);
     EXPECT_FLOAT_EQ(s.alpha, 25);
     EXPECT_FLOAT_EQ(s.gamma_m, 1.3f);
-    EXPECT_TRUE(s.bolts_only);
     EXPECT_FALSE(s.with_connectors);
     DesignState e;
-    e.language = "Eng";
+    e.language = Language::eng;
     apply_new_project_defaults(e);
     EXPECT_EQ(e.project_name, "Project 1");
     EXPECT_EQ(e.identification, "Bolt Connections -1");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tests/enum_names.h"
 #include "calc/recalculate.h"
 #include "render/drawing_files.h"
 #include "surface/picture.h"
@@ -67,16 +68,16 @@ struct Design {
     const char* name;
     int type, bolt_count_index;
     float load;
-    const char* alt;
+    LayoutAlt alt;
     bool connectors;
-    const char* language;
+    Language language;
 };
 
 const Design kDesigns[] = {
-    {"type 1, one bolt, tension", 1, 0, -20.0f, "a", false, "Eng"},
-    {"type 2, four bolts, compression, connectors", 2, 3, 25.0f, "a", true, "Nor"},
-    {"type 3, three bolts", 3, 2, -10.0f, "a", false, "Eng"},
-    {"type 5, six bolts, alternative b", 5, 4, 15.0f, "b", false, "Nor"},
+    {"type 1, one bolt, tension", 1, 0, -20.0f, LayoutAlt::a, false, Language::eng},
+    {"type 2, four bolts, compression, connectors", 2, 3, 25.0f, LayoutAlt::a, true, Language::nor},
+    {"type 3, three bolts", 3, 2, -10.0f, LayoutAlt::a, false, Language::eng},
+    {"type 5, six bolts, alternative b", 5, 4, 15.0f, LayoutAlt::b, false, Language::nor},
 };
 
 DesignState calculated(const Design& d) {
@@ -89,7 +90,6 @@ DesignState calculated(const Design& d) {
     s.load_p = d.load;
     s.layout_alt = d.alt;
     s.with_connectors = d.connectors;
-    s.bolts_only = !d.connectors;
     if (d.type >= 4) s.alpha = 90.0f;
     EXPECT_EQ(recalculate_design(s, table), RecalcOutcome::done) << d.name;
     return s;

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "tests/enum_names.h"
 #include "calc/recalculate.h"
 #include "render/page_printer.h"
 
@@ -18,7 +19,7 @@ struct Design {
     DesignState s;
     SpacingTable table;
     Design() {
-        s.language = "Eng";
+        s.language = Language::eng;
         apply_new_project_defaults(s);
         recalculate_design(s, table);
     }

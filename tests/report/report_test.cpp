@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/enum_names.h"
 #include "detail/formula_pictures.h"
 #include "report/text_cut.h"
 #include "report/report.h"
@@ -24,14 +25,14 @@ void fill_row(SpacingTable& t, const char* name, const char* bolt_text, float bo
 // bolts only; M16, D62, alpha 30, 7 x d.
 void single_shear_design(DesignState& s, SpacingTable& t) {
     apply_new_project_defaults(s);
-    s.language = "Eng";
+    s.language = Language::eng;
     s.file_title = "/home/eng/truss node 4.lodrex";
     s.project_name = "Roof truss, hall B";
     s.identification = "Node K4";
     s.connection_type = 1;
     s.shear_code = "1.1";
     s.bolt_count = 2;
-    s.layout_alt = "b";
+    s.layout_alt = LayoutAlt::b;
     s.bolt_index = 5;
     s.bolt_diameter = 16;
     s.bolt_fuk = 800;
@@ -71,15 +72,13 @@ void single_shear_design(DesignState& s, SpacingTable& t) {
 // Beam doubled, column single (2.2), six bolts (2.6.), with toothed-plate connectors, Norwegian.
 void double_shear_design(DesignState& s, SpacingTable& t) {
     single_shear_design(s, t);
-    s.language = "Nor";
+    s.language = Language::nor;
     s.connection_type = 2;
     s.shear_code = "2.2";
-    s.single_shear_1 = false;
-    s.double_shear_1 = true;
+    s.doubled = Doubled::member_1;
     s.bolt_count = 6;
-    s.layout_alt = "a";
+    s.layout_alt = LayoutAlt::a;
     s.with_connectors = true;
-    s.bolts_only = false;
     s.connector_index = 1;
     s.connector_diameter = 62;
     s.connector_rk = 12345;
@@ -356,8 +355,8 @@ TEST(Report, LongestLayoutUsesFixedRowNamesAndEndsOnLineNineteen) {
     double_shear_design(s, t);
     s.connection_type = 1;
     s.shear_code = "1.2";
-    s.layout_alt = "";
-    s.language = "Eng";
+    s.layout_alt = LayoutAlt::a;
+    s.language = Language::eng;
     fill_row(t, "a6", "4 x d", 64, "D x 1.2", 74.4f);
     Printed p;
     print(p, s, t);
@@ -421,8 +420,7 @@ TEST(Report, FormulaImagesSitInTheirBoxesBesideTheRows) {
     single_shear_design(s, t);
     if (!formula_picture(FormulaId::a)) GTEST_SKIP() << "formula pictures not drawn yet";
     for (bool dbl : {false, true}) {
-        s.double_shear_1 = dbl;
-        s.single_shear_1 = !dbl;
+        s.doubled = dbl ? Doubled::member_1 : Doubled::none;
         Printed p;
         print(p, s, t);
         std::vector<Rect> rects;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/enum_names.h"
 #include "calc/recalculate.h"
 #include "report/report.h"
 
@@ -69,14 +70,14 @@ const Case kCases[] = {
      [](DesignState& s) {
          s.standard_dims = false;
          s.b1 = 10, s.h1 = 400, s.b2 = 10, s.h2 = 400;
-         s.with_connectors = true, s.bolts_only = false;
+         s.with_connectors = true;
          s.connector_index = 4;
          s.load_p = 1;
      },
      true, true, true, true, 0, false},
     {"connectors that fit",
      [](DesignState& s) {
-         s.with_connectors = true, s.bolts_only = false;
+         s.with_connectors = true;
          s.connector_index = 2;
          s.load_p = 5;
      },
@@ -87,7 +88,7 @@ class ReportVerdicts : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ReportVerdicts, EveryCheckLineEndsWithItsVerdict) {
     const Case& c = GetParam();
-    for (const char* language : {"Nor", "Eng"}) {
+    for (Language language : {Language::nor, Language::eng}) {
         DesignState s;
         SpacingTable t;
         apply_new_project_defaults(s);
@@ -96,7 +97,7 @@ TEST_P(ReportVerdicts, EveryCheckLineEndsWithItsVerdict) {
         s.loading = true;
         ASSERT_EQ(recalculate_design(s, t), RecalcOutcome::done);
         const Verdicts v = print(s, t);
-        const bool nor = std::string(language) == "Nor";
+        const bool nor = language == Language::nor;
         const auto expect = [&](const DrawOp* op, bool ok, const char* what) {
             ASSERT_NE(op, nullptr) << c.name << ", " << language << ": no verdict on the " << what << " line";
             EXPECT_EQ(op->text, ok ? "OK" : (nor ? "IKKE OK" : "NOT OK")) << c.name << ", " << what;
@@ -141,7 +142,7 @@ TEST(ReportTexts, HalvedSplittingForceAndMaterialFactor) {
         DesignState s;
         SpacingTable t;
         apply_new_project_defaults(s);
-        if (c.double_2) s.single_shear_2 = false, s.double_shear_2 = true;
+        if (c.double_2) s.doubled = Doubled::member_2;
         s.gamma_m = 1.25f;
         s.loading = true;
         recalculate_design(s, t);

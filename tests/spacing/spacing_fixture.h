@@ -7,6 +7,7 @@
 #include "spacing/layouts.h"
 #include "spacing/spacing_rules.h"
 #include "spacing/spacing_table.h"
+#include "tests/enum_names.h"
 #include "model/design_state.h"
 
 namespace lodrex::test {
@@ -26,13 +27,13 @@ inline DesignState state_for(std::string_view code, const Inputs& in = {}) {
     s.shear_code = std::to_string(layout->type) + ".1";
     s.connection_type = static_cast<std::int16_t>(layout->type);
     s.bolt_count = static_cast<std::int16_t>(layout->bolt_count);
-    s.layout_alt = layout->alt == 'b' ? "b" : "a";
+    s.layout_alt = layout_alt_of(*layout);
     s.bolt_diameter = in.d;
     s.connector_diameter = in.D;
     s.alpha = in.alpha;
     s.load_p = in.load;
     s.spacing_index = static_cast<std::int16_t>(in.spacing_index);
-    s.language = "Nor";
+    s.language = Language::nor;
     return s;
 }
 

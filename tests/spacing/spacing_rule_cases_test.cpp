@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "spacing/spacing_rule_sets.h"
+#include "tests/enum_names.h"
 #include "spacing_fixture.h"
 
 namespace lodrex {
@@ -191,10 +192,10 @@ TEST(SpacingRules, UnknownLayoutLeavesTheTableEmpty) {
     EXPECT_TRUE(t.row("a1")->label.empty());
 }
 
-TEST(SpacingRules, LayoutAltOtherThanBSelectsA) {
+TEST(SpacingRules, LayoutAltASelectsTheFirstArrangement) {
     DesignState s = test::state_for("1.3.b");
     SpacingTable t;
-    s.layout_alt = "x";
+    s.layout_alt = LayoutAlt::a;
     compute_spacing_table(s, t);
     EXPECT_EQ(t.sum_1.label, "a1+a2+a3+a4");  // "1.3.a"
     s.bolt_count = 4;  // no alternative: layout_alt is ignored
@@ -237,15 +238,15 @@ TEST(SmallAngleNotes, ByLayoutAndLanguage) {
          "Note: Verdien av b2,b3 gjelder ikke for små vinkler "},
     };
     for (const auto& c : cases) {
-        EXPECT_STREQ(small_angle_note(c.code, "Eng"), c.eng) << c.code;
-        EXPECT_STREQ(small_angle_note(c.code, "Nor"), c.nor) << c.code;
+        EXPECT_STREQ(small_angle_note(c.code, Language::eng), c.eng) << c.code;
+        EXPECT_STREQ(small_angle_note(c.code, Language::nor), c.nor) << c.code;
     }
     int with_note = 0;
     for (const Layout& l : all_layouts())
-        if (small_angle_note(l.code, "Eng")) ++with_note;
+        if (small_angle_note(l.code, Language::eng)) ++with_note;
     EXPECT_EQ(with_note, 10);
-    EXPECT_EQ(small_angle_note("1.4. ", "Eng"), nullptr);
-    EXPECT_EQ(small_angle_note("2.2.", "Eng"), nullptr);  // whole five-character codes only
+    EXPECT_EQ(small_angle_note("1.4. ", Language::eng), nullptr);
+    EXPECT_EQ(small_angle_note("2.2.", Language::eng), nullptr);  // whole five-character codes only
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "tests/enum_names.h"
 #include "calc/recalculate.h"
 #include "spacing/spacing_table.h"
 #include "model/design_state.h"
@@ -72,7 +73,7 @@ TEST_F(ClassDialogTest, EveryClickWritesTheClassAndRecalculates) {
         EXPECT_EQ(s.service_class, c.service_class);
         EXPECT_FLOAT_EQ(s.kmod, c.kmod) << c.load_class << "/" << c.service_class;
     }
-    EXPECT_EQ(s.load_duration_text, fixed_width(*load_duration_name(2, "Nor"), 20));
+    EXPECT_EQ(s.load_duration_text, fixed_width(*load_duration_name(2, Language::nor), 20));
 }
 
 TEST_F(ClassDialogTest, DoesNothingWhileLoading) {
@@ -89,16 +90,16 @@ TEST_F(ClassDialogTest, DoesNothingWhileLoading) {
 
 TEST_F(ClassDialogTest, CaptionsInBothLanguages) {
     struct Case {
-        const char* language;
+        Language language;
         const char* title;
         const char* load_frame;
         const char* service_frame;
         const char* options[5];
     };
     const Case cases[] = {
-        {"Eng", "Classes", "Load_duration class", "Service class",
+        {Language::eng, "Classes", "Load_duration class", "Service class",
          {"Permanent action", "Long term action", "Medium term action", "Short term action", "Instantaneous action"}},
-        {"Nor", "Klasser", "Lastvarighet", "Klimaklasse",
+        {Language::nor, "Klasser", "Lastvarighet", "Klimaklasse",
          {"Permanent last", "Langtidslast", "Halvårslast", "Kortidslast", "Øyeblikkslast"}},
     };
     for (const auto& c : cases) {
@@ -130,12 +131,12 @@ TEST_F(ClassDialogTest, ControlsLieInsideTheirFrames) {
 TEST_F(ClassDialogTest, ExplanationButtonsOpenTheirWindowInTheCurrentLanguage) {
     struct Case {
         const char* button;
-        const char* language;
+        Language language;
         const char* window;
         const char* caption;
     };
-    const Case cases[] = {{"Cmd_lastvar", "Eng", "frm_lodrex_lastvarighet", "Load-duration class"},
-                          {"Cmd_klima", "Nor", "frm_lodrex_klima", "Klimaklasse"}};
+    const Case cases[] = {{"Cmd_lastvar", Language::eng, "frm_lodrex_lastvarighet", "Load-duration class"},
+                          {"Cmd_klima", Language::nor, "frm_lodrex_klima", "Klimaklasse"}};
     auto d = open();
     for (const auto& c : cases) {
         s.language = c.language;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "tests/enum_names.h"
 #include "calc/recalculate.h"
 #include "detail/formula_pictures.h"
 #include "render/image_export.h"
@@ -26,18 +27,17 @@ struct DetailWindowTest : ::testing::Test {
         main_window.setGeometry(100, 40, 1024, 741);
         apply_new_project_defaults(s);
     }
-    void calculate(const char* language, bool doubled = false) {
+    void calculate(Language language, bool doubled = false) {
         s.language = language;
         if (doubled) {
-            s.single_shear_1 = false;
-            s.double_shear_1 = true;
+            s.doubled = Doubled::member_1;
         }
         ASSERT_EQ(recalculate_design(s, table), RecalcOutcome::done);
     }
 };
 
 TEST_F(DetailWindowTest, PlacedOverTheMainWindowWithItsFrameAndSheet) {
-    calculate("Nor");
+    calculate(Language::nor);
     const auto w = make_detail_window(&main_window, s, table);
     EXPECT_EQ(w->objectName(), "Frm_lodrex_detailed");
     EXPECT_TRUE(w->isModal());
@@ -64,14 +64,14 @@ TEST_F(DetailWindowTest, PlacedOverTheMainWindowWithItsFrameAndSheet) {
 
 TEST_F(DetailWindowTest, ShowsTheSheetInTheDesignLanguage) {
     struct Case {
-        const char* language;
+        Language language;
         bool doubled;
         const char* caption;
         const char* heading;
         std::size_t formulas;
     };
-    for (const auto& c : {Case{"Nor", false, "Detaljerte beregninger", "Enkelsnittet forbindelse :", 6},
-                          Case{"Eng", true, "Detailed calculations", "Double shear :", 4}}) {
+    for (const auto& c : {Case{Language::nor, false, "Detaljerte beregninger", "Enkelsnittet forbindelse :", 6},
+                          Case{Language::eng, true, "Detailed calculations", "Double shear :", 4}}) {
         SetUp();
         calculate(c.language, c.doubled);
         const auto w = make_detail_window(&main_window, s, table);
@@ -97,7 +97,7 @@ TEST_F(DetailWindowTest, ShowsTheSheetInTheDesignLanguage) {
 }
 
 TEST_F(DetailWindowTest, OkClosesTheModalWindow) {
-    calculate("Eng");
+    calculate(Language::eng);
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -115,17 +115,17 @@ TEST_F(DetailWindowTest, Screenshots) {
     const QString dir = qEnvironmentVariable("LODREX_SHOTS_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "set LODREX_SHOTS_DIR to write the pictures";
     QDir().mkpath(dir);
-    for (const char* language : {"Nor", "Eng"})
+    for (Language language : {Language::nor, Language::eng})
         for (const bool doubled : {false, true}) {
             SetUp();
             // The doubled form also carries connectors, so their lines show.
-            if (doubled) s.with_connectors = true, s.bolts_only = false, s.connector_index = 2;
+            if (doubled) s.with_connectors = true, s.connector_index = 2;
             calculate(language, doubled);
             const auto w = make_detail_window(&main_window, s, table);
             w->show();
             QApplication::processEvents();
             const QString name = QStringLiteral("%1/detail_%2_%3.png")
-                                     .arg(dir, QString::fromLatin1(language), doubled ? "double" : "single");
+                                     .arg(dir, QString::fromStdString(lodrex::name(language)), doubled ? "double" : "single");
             EXPECT_TRUE(w->grab().save(name)) << name.toStdString();
         }
     const char* names = "abcdefghjk";

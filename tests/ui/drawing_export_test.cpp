@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "tests/enum_names.h"
 #include "main_window_fixture.h"
 #include "render/drawing_files.h"
 #include "ui/drawing_export.h"
@@ -130,7 +131,7 @@ TEST_F(DrawingExport, FilesThereAreReplacedOnlyWhenTheEngineerSaysSo) {
     old.write("old");
     old.close();
     for (const auto& [language, replace, cancel] :
-         {std::tuple{"Eng", "Replace", "Cancel"}, std::tuple{"Nor", "Erstatt", "Avbryt"}}) {
+         {std::tuple{Language::eng, "Replace", "Cancel"}, std::tuple{Language::nor, "Erstatt", "Avbryt"}}) {
         s().language = language;
         questions.clear();
         answer = 1;  // the second button
@@ -149,12 +150,12 @@ TEST_F(DrawingExport, FilesThereAreReplacedOnlyWhenTheEngineerSaysSo) {
 
 TEST_F(DrawingExport, AFailureIsToldInTheWindowsLanguageAndNeverAsSuccess) {
     struct Case {
-        const char* language;
+        Language language;
         const char* message;
         const char* written;
     };
-    for (const Case& c : {Case{"Eng", "The drawing could not be written to", "Written before it"},
-                          Case{"Nor", "Tegningen kunne ikke skrives til", "Skrevet f\u00f8r den"}}) {
+    for (const Case& c : {Case{Language::eng, "The drawing could not be written to", "Written before it"},
+                          Case{Language::nor, "Tegningen kunne ikke skrives til", "Skrevet f\u00f8r den"}}) {
         s().language = c.language;
         messages.clear();
         // A folder that is not there.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "tests/enum_names.h"
 #include "model/design_state.h"
 #include "render/picture_box.h"
 #include "ui/language_texts.h"
@@ -39,31 +40,31 @@ std::vector<const DrawOp*> ops_of(const RecordingSurface& s, DrawOp::Kind kind) 
 // Texts from the window definitions, one of each window and language, with how they must look.
 struct Expected {
     ExplanationKind kind;
-    const char* language;
+    Language language;
     const char* text;
     bool bold;
     Colour colour;
     bool both_languages = false;  // the same text in the other language's window
 };
 const Expected kExpected[] = {
-    {ExplanationKind::load_duration, "Eng", "Definition of Load-duration classes :", true, kBlack},
-    {ExplanationKind::load_duration, "Eng", "Wind,snow  (less than a week)", false, kBlack},
-    {ExplanationKind::load_duration, "Eng", "with the shortest duration for calculating kmod", false, kBlue},
-    {ExplanationKind::load_duration, "Nor", "Definisjon av lastvarighetsklasser :", true, kBlack},
-    {ExplanationKind::load_duration, "Nor", "Personlast i offentlige lokaler", false, kBlack},
-    {ExplanationKind::load_duration, "Nor", "NB :", false, kBlue, true},
-    {ExplanationKind::service_class, "Eng", "of 20 degree C  and the relative humidity only exceeding 85% for.", false,
+    {ExplanationKind::load_duration, Language::eng, "Definition of Load-duration classes :", true, kBlack},
+    {ExplanationKind::load_duration, Language::eng, "Wind,snow  (less than a week)", false, kBlack},
+    {ExplanationKind::load_duration, Language::eng, "with the shortest duration for calculating kmod", false, kBlue},
+    {ExplanationKind::load_duration, Language::nor, "Definisjon av lastvarighetsklasser :", true, kBlack},
+    {ExplanationKind::load_duration, Language::nor, "Personlast i offentlige lokaler", false, kBlack},
+    {ExplanationKind::load_duration, Language::nor, "NB :", false, kBlue, true},
+    {ExplanationKind::service_class, Language::eng, "of 20 degree C  and the relative humidity only exceeding 85% for.", false,
      kBlack},
-    {ExplanationKind::service_class, "Eng", "in the National annex. ", false, kBlue},
-    {ExplanationKind::service_class, "Nor", "og bolteforbindelser i friluftsom er beskyttet mot regn.", false, kBlack},
-    {ExplanationKind::effective_bolts, "Eng", "Effective number of connectors:", true, kBlack},
-    {ExplanationKind::effective_bolts, "Eng", "n   = 2 + (1- n / 20) (n-2)", false, kBlack, true},
-    {ExplanationKind::effective_bolts, "Nor", "Effektive antall forbindere:", true, kBlack},
-    {ExplanationKind::effective_bolts, "Nor", "a1= Avstand mellom bolter i mm ", false, kBlack},
-    {ExplanationKind::splitting, "Eng", "Splitting capacity:", true, kBlack},
-    {ExplanationKind::splitting, "Eng", "he = h- a", false, kBlack},
-    {ExplanationKind::splitting, "Nor", "Tverrsnittsbrudd:", true, kBlack},
-    {ExplanationKind::splitting, "Nor", "legges inn manuelt.", false, kBlack},
+    {ExplanationKind::service_class, Language::eng, "in the National annex. ", false, kBlue},
+    {ExplanationKind::service_class, Language::nor, "og bolteforbindelser i friluftsom er beskyttet mot regn.", false, kBlack},
+    {ExplanationKind::effective_bolts, Language::eng, "Effective number of connectors:", true, kBlack},
+    {ExplanationKind::effective_bolts, Language::eng, "n   = 2 + (1- n / 20) (n-2)", false, kBlack, true},
+    {ExplanationKind::effective_bolts, Language::nor, "Effektive antall forbindere:", true, kBlack},
+    {ExplanationKind::effective_bolts, Language::nor, "a1= Avstand mellom bolter i mm ", false, kBlack},
+    {ExplanationKind::splitting, Language::eng, "Splitting capacity:", true, kBlack},
+    {ExplanationKind::splitting, Language::eng, "he = h- a", false, kBlack},
+    {ExplanationKind::splitting, Language::nor, "Tverrsnittsbrudd:", true, kBlack},
+    {ExplanationKind::splitting, Language::nor, "legges inn manuelt.", false, kBlack},
 };
 
 TEST(ExplanationDrawing, DrawsTheTextsOfTheLanguageWithTheirStyle) {
@@ -76,7 +77,7 @@ TEST(ExplanationDrawing, DrawsTheTextsOfTheLanguageWithTheirStyle) {
         EXPECT_EQ(op->colour, e.colour) << e.text;
         // The other language's window shows it only where both languages write it alike.
         RecordingSurface other(3.0);
-        draw_explanation(other, e.kind, std::string(e.language) == "Eng" ? "Nor" : "Eng");
+        draw_explanation(other, e.kind, e.language == Language::eng ? Language::nor : Language::eng);
         EXPECT_EQ(other.find_text(e.text) != nullptr, e.both_languages) << e.text;
     }
 }
@@ -88,7 +89,7 @@ TEST(ExplanationDrawing, EveryTextIsDrawnOnceTopDownWithItsPictures) {
     };
     for (const Case c : {Case{ExplanationKind::load_duration, 0}, Case{ExplanationKind::service_class, 0},
                          Case{ExplanationKind::effective_bolts, 1}, Case{ExplanationKind::splitting, 2}}) {
-        for (const char* language : {"Eng", "Nor"}) {
+        for (Language language : {Language::eng, Language::nor}) {
             SCOPED_TRACE(std::string(name_of(c.kind)) + " " + language);
             RecordingSurface s(3.0);
             draw_explanation(s, c.kind, language);
@@ -108,7 +109,7 @@ TEST(ExplanationDrawing, EveryTextIsDrawnOnceTopDownWithItsPictures) {
 
 TEST(ExplanationDrawing, EffectiveNumbersStepFourUnitsFromTheTop) {
     RecordingSurface s(3.0);
-    draw_explanation(s, ExplanationKind::effective_bolts, "Eng");
+    draw_explanation(s, ExplanationKind::effective_bolts, Language::eng);
     const auto texts = ops_of(s, DrawOp::Kind::text);
     ASSERT_GE(texts.size(), 3u);
     EXPECT_DOUBLE_EQ(texts[0]->points[0].y, 96);
@@ -140,10 +141,10 @@ TEST_F(ExplanationWindowTest, CaptionNameAndShareOfTheMainWindow) {
          0.95},
     };
     for (const Case& c : cases) {
-        for (const char* language : {"Nor", "Eng"}) {
+        for (Language language : {Language::nor, Language::eng}) {
             std::unique_ptr<QDialog> d(make_explanation_window(&main_window, c.kind, language));
             EXPECT_EQ(d->objectName(), c.name);
-            EXPECT_EQ(d->windowTitle(), QString::fromUtf8(std::string(language) == "Eng" ? c.english : c.norwegian));
+            EXPECT_EQ(d->windowTitle(), QString::fromUtf8(language == Language::eng ? c.english : c.norwegian));
             EXPECT_TRUE(d->isModal());
             EXPECT_NEAR(d->width(), c.width * 1024, 1) << c.name;
             EXPECT_NEAR(d->height(), c.height * 741, 1) << c.name;
@@ -157,7 +158,7 @@ TEST_F(ExplanationWindowTest, CaptionNameAndShareOfTheMainWindow) {
 
 TEST_F(ExplanationWindowTest, EveryTextFitsInsideThePictureBox) {
     for (ExplanationKind kind : kExplanationKinds) {
-        for (const char* language : {"Nor", "Eng"}) {
+        for (Language language : {Language::nor, Language::eng}) {
             SCOPED_TRACE(std::string(name_of(kind)) + " " + language);
             std::unique_ptr<QDialog> d(make_explanation_window(&main_window, kind, language));
             d->show();
@@ -180,7 +181,7 @@ TEST_F(ExplanationWindowTest, EveryTextFitsInsideThePictureBox) {
 }
 
 TEST_F(ExplanationWindowTest, OkClosesTheModalWindow) {
-    std::unique_ptr<QDialog> d(make_explanation_window(&main_window, ExplanationKind::splitting, "Eng"));
+    std::unique_ptr<QDialog> d(make_explanation_window(&main_window, ExplanationKind::splitting, Language::eng));
     QTimer::singleShot(0, d.get(), [&] { d->findChild<QPushButton*>("Cmd_ok")->click(); });
     EXPECT_EQ(d->exec(), QDialog::Accepted);
 }
@@ -193,7 +194,7 @@ TEST_F(ExplanationWindowTest, ShowExplanationReturnsWhenTheWindowIsClosed) {
                 closed = w->close();
             }
     });
-    show_explanation(&main_window, ExplanationKind::service_class, "Nor");
+    show_explanation(&main_window, ExplanationKind::service_class, Language::nor);
     EXPECT_TRUE(closed);
 }
 
@@ -206,13 +207,13 @@ QString label_text(QDialog* d, const char* name) {
 
 TEST(AboutWindow, TextsOfTheLanguageAndTheVersion) {
     struct Case {
-        const char* language;
+        Language language;
         const char* caption;
         const char* version_word;
         const char* description;
     };
-    for (const Case& c : {Case{"Nor", "Om Lodrex", "Versjon  ", "Beregning av bolteforbindelser ifølge Eurocode 5"},
-                          Case{"Eng", "About Lodrex", "Version  ", "Calculation of bolts according to Eurocode 5"}}) {
+    for (const Case& c : {Case{Language::nor, "Om Lodrex", "Versjon  ", "Beregning av bolteforbindelser ifølge Eurocode 5"},
+                          Case{Language::eng, "About Lodrex", "Version  ", "Calculation of bolts according to Eurocode 5"}}) {
         std::unique_ptr<QDialog> d(make_about_window(nullptr, c.language, "1.0.9"));
         EXPECT_EQ(d->objectName(), "frm_lodrex_about");
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));
@@ -233,7 +234,7 @@ TEST(AboutWindow, TextsOfTheLanguageAndTheVersion) {
 TEST(AboutWindow, CentredOnTheMainWindowWithTitleInBigBlueBold) {
     QWidget main_window;
     main_window.setGeometry(100, 40, 1024, 741);
-    std::unique_ptr<QDialog> d(make_about_window(&main_window, "Eng", kProgramVersion));
+    std::unique_ptr<QDialog> d(make_about_window(&main_window, Language::eng, kProgramVersion));
     EXPECT_NEAR(d->geometry().center().x(), main_window.geometry().center().x(), 1);
     EXPECT_NEAR(d->geometry().center().y(), main_window.geometry().center().y(), 1);
     auto* title = d->findChild<QLabel*>("ab1");

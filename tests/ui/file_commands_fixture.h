@@ -2,6 +2,7 @@
 // dialog seam, messages caught through the message seam, the recent list on an in-memory store.
 #pragma once
 
+#include "tests/enum_names.h"
 #include "ui/file_commands.h"
 
 #include <gtest/gtest.h>
@@ -118,16 +119,15 @@ inline void put_int16(std::vector<std::uint8_t>& b, std::size_t at, int v) {
 // A design far from the defaults in every input the file carries, in English.
 inline void make_unusual_design(MainWindow& w) {
     DesignState& s = w.state();
-    s.language = "Eng";
+    s.language = Language::eng;
     s.load_duration_class = 3;
     s.service_class = 2;
     s.with_connectors = true;
-    s.bolts_only = false;
     s.connector_index = 3;
     s.connector_diameter = 95.0f;
     s.bolt_index = 1;
     s.bolt_count_index = 3;
-    s.member_kind = "lam_bjelke";
+    s.member_kind = MemberKind::glulam;
     s.glulam_class_index = 1;
     s.standard_dims = false;
     s.b1 = 115.0f;
@@ -137,11 +137,8 @@ inline void make_unusual_design(MainWindow& w) {
     s.load_p = -25.0f;
     s.alpha = 40.0f;
     s.connection_type = 3;
-    s.single_shear_1 = true;
-    s.double_shear_1 = false;
-    s.single_shear_2 = false;
-    s.double_shear_2 = true;
-    s.layout_alt = "b";
+    s.doubled = Doubled::member_2;
+    s.layout_alt = LayoutAlt::b;
     s.spacing_index = 2;
     s.manual_he = true;
     s.he_manual_value = 120.0f;

@@ -1,5 +1,6 @@
 // The File menu through a started window offscreen: open, save, the dialogs, refused files and
 // the recent list.
+#include "tests/enum_names.h"
 #include "tests/ui/file_commands_fixture.h"
 
 namespace lodrex {
@@ -18,7 +19,7 @@ TEST_F(FileCommandsTest, SavedProjectReopensWithEveryInputAndTheFilesLanguage) {
     EXPECT_EQ(recent(), List{file});
 
     auto fresh = started_window();  // Norwegian, defaults
-    ASSERT_EQ(fresh->state().language, "Nor");
+    ASSERT_EQ(fresh->state().language, Language::nor);
     answers.push_back(file);
     trigger("mnuFileItem_1", fresh.get());
     EXPECT_TRUE(messages.empty());
@@ -43,7 +44,7 @@ TEST_F(FileCommandsTest, SavedProjectReopensWithEveryInputAndTheFilesLanguage) {
 
 TEST_F(FileCommandsTest, DialogsAreSetUpAlikeInBothLanguages) {
     const std::string a = saved_default("a.lodrex");
-    for (const char* language : {"Nor", "Eng"}) {
+    for (Language language : {Language::nor, Language::eng}) {
         requests.clear();
         w->state().language = language;
         open(a);
@@ -72,20 +73,20 @@ TEST_F(FileCommandsTest, CancelNotFoundAndAlreadyOpenMessagesInBothLanguages) {
     const std::string missing = path("gone.lodrex");
     struct Case {
         const char* what;
-        const char* language;
+        Language language;
         const char* command;
         std::string answer;
         Message expected;
     };
     const Case cases[] = {
-        {"open cancelled", "Eng", "mnuFileItem_1", "", {"Cancel were pressed   ", "Open file", MessageIcon::information}},
-        {"open cancelled", "Nor", "mnuFileItem_1", "", {"Avbryt ble trykket", " Åpne fil", MessageIcon::information}},
-        {"save as cancelled", "Eng", "mnuFileItem_3", "", {"Cancel were pressed", "Save As file", MessageIcon::information}},
-        {"save as cancelled", "Nor", "mnuFileItem_3", "", {"Avbryt ble trykket", "Lagre som fil", MessageIcon::information}},
-        {"not found", "Eng", "mnuFileItem_1", missing, {"Cannot find file : -" + missing, "Open file", MessageIcon::exclamation}},
-        {"not found", "Nor", "mnuFileItem_1", missing, {"Følgende fil finnes ikke : -" + missing, "Open file", MessageIcon::exclamation}},
-        {"already open", "Eng", "mnuFileItem_1", a, {" File is allready open", "Lodrex", MessageIcon::none}},
-        {"already open", "Nor", "mnuFileItem_1", a, {" Filen er  åpen", "Lodrex", MessageIcon::none}},
+        {"open cancelled", Language::eng, "mnuFileItem_1", "", {"Cancel were pressed   ", "Open file", MessageIcon::information}},
+        {"open cancelled", Language::nor, "mnuFileItem_1", "", {"Avbryt ble trykket", " Åpne fil", MessageIcon::information}},
+        {"save as cancelled", Language::eng, "mnuFileItem_3", "", {"Cancel were pressed", "Save As file", MessageIcon::information}},
+        {"save as cancelled", Language::nor, "mnuFileItem_3", "", {"Avbryt ble trykket", "Lagre som fil", MessageIcon::information}},
+        {"not found", Language::eng, "mnuFileItem_1", missing, {"Cannot find file : -" + missing, "Open file", MessageIcon::exclamation}},
+        {"not found", Language::nor, "mnuFileItem_1", missing, {"Følgende fil finnes ikke : -" + missing, "Open file", MessageIcon::exclamation}},
+        {"already open", Language::eng, "mnuFileItem_1", a, {" File is allready open", "Lodrex", MessageIcon::none}},
+        {"already open", Language::nor, "mnuFileItem_1", a, {" Filen er  åpen", "Lodrex", MessageIcon::none}},
     };
     for (const Case& c : cases) {
         w->state().language = c.language;
@@ -293,7 +294,7 @@ TEST_F(FileCommandsTest, FileNamedAtStartOpens) {
     ASSERT_FALSE(write_project_file(f, r));
     EXPECT_TRUE(open_file_at_start(*w, f));
     EXPECT_EQ(caption(), "  :  " + f);
-    EXPECT_EQ(w->state().language, "Eng");
+    EXPECT_EQ(w->state().language, Language::eng);
     EXPECT_TRUE(w->controls().Opt_strekk->isChecked());
     EXPECT_EQ(recent(), List{f});
 
@@ -448,7 +449,7 @@ TEST_F(FileCommandsTest, RecentFileThatCannotBeUsedIsNamedAndMayLeaveTheList) {
          "The project file cannot be opened: the field \"Bolt data\" holds entry 9, the list has 8 entries."},
     };
     for (const Case& c : cases) {
-        for (const char* language : {"Nor", "Eng"}) {
+        for (Language language : {Language::nor, Language::eng}) {
             for (const int reply : {1, 0}) {  // keep, then remove
                 SCOPED_TRACE(c.file + " " + language + (reply ? " keep" : " remove"));
                 for (const auto& entry : recent()) RecentFiles(store).remove(entry);
@@ -469,7 +470,7 @@ TEST_F(FileCommandsTest, RecentFileThatCannotBeUsedIsNamedAndMayLeaveTheList) {
                 EXPECT_TRUE(messages.empty());
                 ASSERT_EQ(questions.size(), 1u);
                 const Question& q = questions[0];
-                const bool eng = language == std::string("Eng");
+                const bool eng = language == Language::eng;
                 EXPECT_TRUE(q.text.starts_with(eng ? c.eng : c.nor)) << q.text;
                 EXPECT_TRUE(q.text.ends_with(eng ? "\n\nRemove it from the list of recent files?"
                                                  : "\n\nFjerne den fra listen over siste filer?"))

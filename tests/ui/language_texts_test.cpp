@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/enum_names.h"
 #include "model/design_state.h"
 #include "ui/language_texts.h"
 #include "ui/language_texts_tables.h"
@@ -73,7 +74,7 @@ struct FakeWindow {
     QString caption(const char* name) const { return caption_of(root->findChild<QObject*>(name)); }
 };
 
-DesignState state_in(const char* language, int connection_type = 1) {
+DesignState state_in(Language language, int connection_type = 1) {
     DesignState s;
     s.language = language;
     s.connection_type = static_cast<std::int16_t>(connection_type);
@@ -82,7 +83,7 @@ DesignState state_in(const char* language, int connection_type = 1) {
     return s;
 }
 
-void expect_caption_set(const FakeWindow& w, const std::string& language) {
+void expect_caption_set(const FakeWindow& w, Language language) {
     for (const auto& row : main_window_captions())
         EXPECT_EQ(w.caption(row.control).toStdString(), caption_in(row, language))
             << row.control << " in " << language;
@@ -90,26 +91,18 @@ void expect_caption_set(const FakeWindow& w, const std::string& language) {
 
 TEST(LanguageTexts, EnglishAndBackRestoresEveryCaptionAndLeavesTheRestAlone) {
     FakeWindow w;
-    apply_language_texts(w.root.get(), state_in("Nor"));
-    expect_caption_set(w, "Nor");
-    apply_language_texts(w.root.get(), state_in("Eng"));
-    expect_caption_set(w, "Eng");
-    apply_language_texts(w.root.get(), state_in("Nor"));
-    expect_caption_set(w, "Nor");
+    apply_language_texts(w.root.get(), state_in(Language::nor));
+    expect_caption_set(w, Language::nor);
+    apply_language_texts(w.root.get(), state_in(Language::eng));
+    expect_caption_set(w, Language::eng);
+    apply_language_texts(w.root.get(), state_in(Language::nor));
+    expect_caption_set(w, Language::nor);
     EXPECT_EQ(w.caption("Fra_standard"), "Standard");
     EXPECT_EQ(w.caption("Fra_valgfri"), "Valgfri (mm)");
     EXPECT_EQ(w.caption("mnuFileItem_1"), QString::fromUtf8("&Åpne"));
 
     EXPECT_EQ(w.root->windowTitle(), "Lodrex  :   Ny fil");
     for (const auto& [name, text] : kFixedCaptions) EXPECT_EQ(w.caption(name), QString::fromUtf8(text)) << name;
-}
-
-TEST(LanguageTexts, EveryLanguageOtherThanEngIsNorwegian) {
-    FakeWindow w;
-    apply_language_texts(w.root.get(), state_in("eng"));
-    expect_caption_set(w, "Nor");
-    apply_language_texts(w.root.get(), state_in(""));
-    expect_caption_set(w, "Nor");
 }
 
 TEST(LanguageTexts, TheFixedCaptionsAreInNoSet) {
@@ -122,18 +115,18 @@ TEST(LanguageTexts, TheFixedCaptionsAreInNoSet) {
 TEST(LanguageTexts, MemberCaptionsFollowTheConnectionType) {
     struct Case {
         int type;
-        const char* language;
+        Language language;
         const char* member_1;
         const char* member_2;
         const char* list_1;
         const char* list_2;
     };
     const Case cases[] = {
-        {3, "Nor", "Overgurt", "Hanebjelke", "Overgurt bxh", "Hanebjelke bxh"},
-        {3, "Eng", "Top chord ", "Bottom chord", "Top chord bxh", "Bottom chord bxh"},
-        {1, "Nor", "Overgurt ", "Undergurt", "Overgurt bxh", "Undergurt bxh"},
-        {2, "Nor", "Bjelke", "Søyle", "Bjelke bxh", "Søyle  bxh"},
-        {4, "Eng", "Beam", "Column", "Beam bxh", "Column bxh "},
+        {3, Language::nor, "Overgurt", "Hanebjelke", "Overgurt bxh", "Hanebjelke bxh"},
+        {3, Language::eng, "Top chord ", "Bottom chord", "Top chord bxh", "Bottom chord bxh"},
+        {1, Language::nor, "Overgurt ", "Undergurt", "Overgurt bxh", "Undergurt bxh"},
+        {2, Language::nor, "Bjelke", "Søyle", "Bjelke bxh", "Søyle  bxh"},
+        {4, Language::eng, "Beam", "Column", "Beam bxh", "Column bxh "},
     };
     FakeWindow w;
     for (const auto& c : cases) {
@@ -147,7 +140,7 @@ TEST(LanguageTexts, MemberCaptionsFollowTheConnectionType) {
         EXPECT_EQ(w.caption("Fra_b2_h2"), QString::fromUtf8(c.list_2)) << where;
     }
     // No connection type yet: the member frames keep what they show.
-    apply_language_texts(w.root.get(), state_in("Eng", 0));
+    apply_language_texts(w.root.get(), state_in(Language::eng, 0));
     EXPECT_EQ(w.caption("Fra_snitt_2"), "Column");
     EXPECT_EQ(w.caption("Fra_b2_h2"), "Column bxh ");
 }
@@ -156,18 +149,18 @@ TEST(LanguageTexts, MissingControlsAreSkipped) {
     QWidget root;
     auto* frame = new QGroupBox(&root);
     frame->setObjectName("Fra_bolter");
-    apply_language_texts(&root, state_in("Eng"));
+    apply_language_texts(&root, state_in(Language::eng));
     EXPECT_EQ(frame->title(), "Bolt data");
-    apply_language_texts(nullptr, state_in("Eng"));
+    apply_language_texts(nullptr, state_in(Language::eng));
 }
 
 TEST(LanguageTexts, AboutTextsCarryTheProjectVersion) {
-    const auto eng = about_texts("Eng", "1.0.5");
+    const auto eng = about_texts(Language::eng, "1.0.5");
     EXPECT_EQ(eng.caption, "About Lodrex");
     EXPECT_EQ(eng.title, "Lodrex");
     EXPECT_EQ(eng.version, "Version  1.0.5");
     EXPECT_EQ(eng.description, "Calculation of bolts according to Eurocode 5");
-    const auto nor = about_texts("Nor", "1.1.0");
+    const auto nor = about_texts(Language::nor, "1.1.0");
     EXPECT_EQ(nor.caption, "Om Lodrex");
     EXPECT_EQ(nor.version, "Versjon  1.1.0");
     EXPECT_EQ(nor.description, "Beregning av bolteforbindelser ifølge Eurocode 5");

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <functional>
 
+#include "tests/enum_names.h"
 #include "main_window_fixture.h"
 #include "render/painter_surface.h"
 
@@ -32,14 +33,14 @@ const WindowCase kCases[] = {
     {"row at 25 degrees",
      [](DesignState& s) {
          free_sections(s, 73, 223, 61, 223);
-         s.layout_alt = "a";
+         s.layout_alt = LayoutAlt::a;
          s.alpha = 25, s.load_p = 12.5f;
      },
      "1.20 ", "0.54", "1.61 ", false, "", ""},
     {"splitting with D117",
      [](DesignState& s) {
          free_sections(s, 73, 223, 73, 300);
-         s.with_connectors = true, s.bolts_only = false;
+         s.with_connectors = true;
          s.connector_index = 4, s.bolt_index = 5;
          s.alpha = 45, s.load_p = 22, s.spacing_index = 6;
      },
@@ -50,13 +51,13 @@ const WindowCase kCases[] = {
      [](DesignState& s) {
          free_sections(s, 73, 198, 61, 223);
          s.connection_type = 5, s.alpha = 90;
-         s.layout_alt = "b", s.load_p = 10;
+         s.layout_alt = LayoutAlt::b, s.load_p = 10;
      },
      nullptr, "0.99", nullptr, true, "", ""},
     {"thin members with D117",
      [](DesignState& s) {
          free_sections(s, 10, 400, 10, 400);
-         s.with_connectors = true, s.bolts_only = false;
+         s.with_connectors = true;
          s.connector_index = 4, s.load_p = 1;
      },
      nullptr, nullptr, nullptr, true,
@@ -66,7 +67,7 @@ const WindowCase kCases[] = {
 
 TEST_F(MainWindowRules, ResultsFollowTheRules) {
     for (const WindowCase& c : kCases) {
-        for (const char* language : {"Nor", "Eng"}) {
+        for (Language language : {Language::nor, Language::eng}) {
             apply_new_project_defaults(s());
             s().language = language;
             c.set(s());
@@ -78,7 +79,7 @@ TEST_F(MainWindowRules, ResultsFollowTheRules) {
             if (c.nef_bolts) EXPECT_EQ(text("Lbl_2_nef_max"), c.nef_bolts);
             EXPECT_EQ(get<QComboBox>("Comb_bolt_avstand")->isVisible(), c.spacing_list);
             QLabel* thickness = get<QLabel>("Lbl_forb_tykkelse");
-            const std::string expected = std::string(language) == "Eng" ? c.thickness_eng : c.thickness_nor;
+            const std::string expected = language == Language::eng ? c.thickness_eng : c.thickness_nor;
             EXPECT_EQ(thickness->isVisible(), !expected.empty());
             if (!expected.empty()) {
                 EXPECT_EQ(thickness->text().toStdString(), expected);
@@ -93,21 +94,21 @@ TEST_F(MainWindowRules, ResultsFollowTheRules) {
 TEST_F(MainWindowRules, ManualHeNamesTheEdgeLimit) {
     const struct {
         bool connectors;
-        const char* language;
+        Language language;
         const char* typed;
         const char* message;  // nullptr: accepted
     } cases[] = {
-        {false, "Nor", "163.5", " he  >  163.0 mm  = h - 3 x d  (minste kantavstand)"},
-        {false, "Eng", "222.9", " he  >  163.0 mm  = h - 3 x d  (least edge distance)"},
-        {false, "Nor", "163", nullptr},
-        {true, "Eng", "160", " he  >  152.8 mm  = h - D x 0.6  (least edge distance)"},
-        {true, "Nor", "152.8", nullptr},
+        {false, Language::nor, "163.5", " he  >  163.0 mm  = h - 3 x d  (minste kantavstand)"},
+        {false, Language::eng, "222.9", " he  >  163.0 mm  = h - 3 x d  (least edge distance)"},
+        {false, Language::nor, "163", nullptr},
+        {true, Language::eng, "160", " he  >  152.8 mm  = h - D x 0.6  (least edge distance)"},
+        {true, Language::nor, "152.8", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         apply_new_project_defaults(s());
         s().language = c.language;
-        if (c.connectors) s().with_connectors = true, s().bolts_only = false, s().connector_index = 4;
+        if (c.connectors) s().with_connectors = true, s().connector_index = 4;
         w.show_inputs();
         w.recalculate();
         if (!s().manual_he) click("Check_man");

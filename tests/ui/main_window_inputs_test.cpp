@@ -3,6 +3,7 @@
 #include <QAction>
 #include <cmath>
 
+#include "tests/enum_names.h"
 #include "main_window_fixture.h"
 #include "render/picture_box.h"
 
@@ -13,17 +14,17 @@ using Inputs = MainWindowTest;
 
 TEST_F(Inputs, AtMostOneMemberIsDoubled) {
     click("Opt_dob_1");
-    EXPECT_TRUE(s().double_shear_1 && s().single_shear_2 && !s().single_shear_1 && !s().double_shear_2);
+    EXPECT_EQ(s().doubled, Doubled::member_1);
     EXPECT_FALSE(get<QRadioButton>("Opt_dob_2")->isEnabled());
     EXPECT_TRUE(get<QRadioButton>("Opt_enk_2")->isChecked());
     EXPECT_EQ(s().shear_code, "1.2");
 
     click("Opt_enk_1");
-    EXPECT_TRUE(s().single_shear_1 && !s().double_shear_1);
+    EXPECT_FALSE(is_doubled(s(), 1));
     EXPECT_TRUE(get<QRadioButton>("Opt_dob_2")->isEnabled());
 
     click("Opt_dob_2");
-    EXPECT_TRUE(s().double_shear_2 && s().single_shear_1 && !s().single_shear_2 && !s().double_shear_1);
+    EXPECT_EQ(s().doubled, Doubled::member_2);
     EXPECT_FALSE(get<QRadioButton>("Opt_dob_1")->isEnabled());
     EXPECT_FALSE(get<QRadioButton>("Opt_dob_1")->isChecked());
     EXPECT_EQ(s().shear_code, "1.3");
@@ -45,7 +46,7 @@ TEST_F(Inputs, ConnectionTypeResetsTheDesignNotTheProject) {
     EXPECT_EQ(s().alpha, 90.0f);
     EXPECT_EQ(box("Txt_alp"), "90.0");
     EXPECT_FALSE(get<QLineEdit>("Txt_alp")->isEnabled());
-    EXPECT_TRUE(s().single_shear_1 && s().single_shear_2 && !s().double_shear_1 && !s().double_shear_2);
+    EXPECT_EQ(s().doubled, Doubled::none);
     EXPECT_TRUE(get<QRadioButton>("Opt_enk_1")->isChecked());
     EXPECT_TRUE(get<QRadioButton>("Opt_dob_2")->isEnabled());
     EXPECT_FALSE(s().manual_he);
@@ -76,7 +77,6 @@ TEST_F(Inputs, ConnectionTypeResetsTheDesignNotTheProject) {
 TEST_F(Inputs, ConnectorsShowTheirResultsAndStartAtD62) {
     click("Opt_bolt_bulldog_1");
     EXPECT_TRUE(s().with_connectors);
-    EXPECT_FALSE(s().bolts_only);
     EXPECT_EQ(s().connector_index, 1);
     EXPECT_EQ(s().connector_diameter, 62.0f);
     for (const char* name : {"Fra_av_bulldog", "Fra_bulldog"}) EXPECT_TRUE(get<QWidget>(name)->isVisible()) << name;
@@ -88,7 +88,7 @@ TEST_F(Inputs, ConnectorsShowTheirResultsAndStartAtD62) {
     EXPECT_FALSE(get<PictureBox>("Pic_av_bulldog_dif")->texts().empty());
 
     click("Opt_bolt_bulldog_0");
-    EXPECT_TRUE(s().bolts_only);
+    EXPECT_FALSE(s().with_connectors);
     EXPECT_FALSE(get<QWidget>("Fra_av_bulldog")->isVisible());
     EXPECT_FALSE(get<QWidget>("Lbl_pluss")->isVisible());
 }
@@ -133,7 +133,7 @@ TEST_F(Inputs, LanguageRenamesTheConnectorListAndKeepsTheChoice) {
     EXPECT_EQ(s().connector_diameter, 95.0f);
     const float capacity = s().connector_rk;
     click("Cmd_eng");
-    EXPECT_EQ(s().language, "Eng");
+    EXPECT_EQ(s().language, Language::eng);
     EXPECT_EQ(s().connector_index, 3);
     EXPECT_EQ(s().connector_diameter, 95.0f);
     EXPECT_EQ(s().connector_rk, capacity);
@@ -147,7 +147,7 @@ TEST_F(Inputs, LanguageRenamesTheConnectorListAndKeepsTheChoice) {
 TEST_F(Inputs, TimberKindRefillsTheSectionLists) {
     click("Opt_valg");
     click("Opt_laminert");
-    EXPECT_EQ(s().member_kind, "lam_bjelke");
+    EXPECT_EQ(s().member_kind, MemberKind::glulam);
     EXPECT_TRUE(s().standard_dims);
     EXPECT_TRUE(get<QRadioButton>("Opt_stand")->isChecked());
     EXPECT_TRUE(get<QGroupBox>("Fra_standard")->isEnabled());
@@ -198,28 +198,25 @@ TEST_F(Inputs, HandlersWaitWhileTheProgramSetsControls) {
     choose("Comb_bolter", 0);
     click("Cmd_type_4");
     EXPECT_EQ(s().load_p, 10.0f);
-    EXPECT_FALSE(s().double_shear_1);
+    EXPECT_FALSE(is_doubled(s(), 1));
     EXPECT_EQ(s().bolt_index, 6);
     EXPECT_EQ(s().connection_type, 1);
 }
 
 // What a project file brings is shown in every input control without running a handler.
 TEST_F(Inputs, ShowInputsMirrorsTheDesign) {
-    s().language = "Eng";
+    s().language = Language::eng;
     s().with_connectors = true;
-    s().bolts_only = false;
     s().connector_index = 3;
     s().bolt_index = 1;
-    s().member_kind = "lam_bjelke";
+    s().member_kind = MemberKind::glulam;
     s().glulam_dim_index_1 = 30;
     s().standard_dims = false;
     s().b1 = 140;
     s().load_p = -25;
     s().alpha = 90;
     s().connection_type = 5;
-    s().single_shear_1 = true;
-    s().double_shear_2 = true;
-    s().single_shear_2 = false;
+    s().doubled = Doubled::member_2;
     s().manual_he = true;
     s().he_manual_value = 120;
     s().spacing_index = 7;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "tests/enum_names.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
@@ -25,17 +26,17 @@ TEST(Screenshots, MainWindowInBothLanguages) {
     if (dir.isEmpty()) GTEST_SKIP() << "set LODREX_SHOTS_DIR to write the pictures";
     QDir().mkpath(dir);
     const MessageSink previous = set_message_sink([](const Message&) {});
-    for (const char* language : {"Nor", "Eng"}) {
+    for (Language language : {Language::nor, Language::eng}) {
         MainWindow w;
         w.start();
-        w.findChild<QPushButton*>(language == std::string("Eng") ? "Cmd_eng" : "Cmd_no")->click();
+        w.findChild<QPushButton*>(language == Language::eng ? "Cmd_eng" : "Cmd_no")->click();
         for (int type = 0; type < 5; ++type) {
             w.findChild<QPushButton*>(QStringLiteral("Cmd_type_%1").arg(type))->click();
             for (int connectors = 0; connectors < 2; ++connectors) {
                 w.findChild<QRadioButton*>(QStringLiteral("Opt_bolt_bulldog_%1").arg(connectors))->click();
                 QCoreApplication::processEvents();  // let changed captions resize their controls
                 const QString name = QStringLiteral("%1/main_%2_type%3_%4.png")
-                                         .arg(dir, QString::fromLatin1(language))
+                                         .arg(dir, QString::fromStdString(lodrex::name(language)))
                                          .arg(type + 1)
                                          .arg(connectors ? "connectors" : "bolts");
                 EXPECT_TRUE(w.grab().save(name)) << name.toStdString();
@@ -53,9 +54,9 @@ TEST(Screenshots, MainWindowInBothLanguages) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/main_refused_connector.png")));
     }
-    for (const char* language : {"Nor", "Eng"}) {
+    for (Language language : {Language::nor, Language::eng}) {
         std::unique_ptr<QDialog> about(make_about_window(nullptr, language, "1.1.0"));
-        EXPECT_TRUE(about->grab().save(QStringLiteral("%1/about_%2.png").arg(dir, QString::fromLatin1(language))));
+        EXPECT_TRUE(about->grab().save(QStringLiteral("%1/about_%2.png").arg(dir, QString::fromStdString(lodrex::name(language)))));
     }
     set_message_sink(previous);
 }

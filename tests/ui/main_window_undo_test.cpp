@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QUndoStack>
 
+#include "tests/enum_names.h"
 #include "main_window_fixture.h"
 
 namespace lodrex {
@@ -54,7 +55,7 @@ TEST_F(Undo, LanguageIsNoStepAndUndoKeepsIt) {
     EXPECT_EQ(w.undo_stack()->count(), 1);
     get<QAction>("mnuundo")->trigger();
     EXPECT_EQ(s().bolt_index, 6);
-    EXPECT_EQ(s().language, "Eng");
+    EXPECT_EQ(s().language, Language::eng);
     EXPECT_EQ(get<QAction>("mnuundo")->text(), "&Undo");
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "tests/enum_names.h"
 #include "calc/verdict.h"
 #include "files/recent_files.h"
 
@@ -86,7 +87,7 @@ TEST_F(Verdicts, WindowAndCommandLineAgreeOnEveryExample) {
         messages.clear();
         ASSERT_TRUE(open_file_at_start(w, entry.path().string()));
         const QString line = w.verdict_text();
-        const bool english = s().language == "Eng";
+        const bool english = s().language == Language::eng;
         if (exit_code == 0) {
             EXPECT_EQ(line, english ? "All checks pass" : "Alle kontroller er oppfylt");
         }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "tests/enum_names.h"
 #include "calc/recalculate.h"
 #include "ui/messages.h"
 #include "ui/print_report.h"
@@ -43,8 +44,8 @@ struct PrintReportTest : ::testing::Test {
 };
 
 TEST_F(PrintReportTest, CancellingThePrintDialogKeepsTheWindowAndSaysSoInItsLanguage) {
-    for (const auto& [language, expected] : {std::pair{"Eng", "User pressed the Cancel button"},
-                                             std::pair{"Nor", "Brukeren trykket Avbryt"}}) {
+    for (const auto& [language, expected] : {std::pair{Language::eng, "User pressed the Cancel button"},
+                                             std::pair{Language::nor, "Brukeren trykket Avbryt"}}) {
         s.language = language;
         messages.clear();
         bool to_file_offered = true, selection_offered = true;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/enum_names.h"
 #include "calc/design_search.h"
 #include "spacing/layouts.h"
 #include "model/design_state.h"
@@ -30,7 +31,7 @@ QPushButton* button_of(QDialog* d, QDialogButtonBox::StandardButton which) {
 }
 
 // The new project fails (two M20x8.8 at 5d carry 10 kN at 1.05), and many arrangements pass.
-DesignState failing_project(const char* language) {
+DesignState failing_project(Language language) {
     DesignState s;
     apply_new_project_defaults(s);
     s.language = language;
@@ -45,14 +46,14 @@ void click_row(QTableWidget* table, int row) {
 
 TEST(SuggestDialog, OneRowPerArrangementInWordsInTheCurrentLanguage) {
     struct Case {
-        const char* language;
+        Language language;
         const char* title;
         const char* arrangement_header;
         const char* depth_header;
         const char* cancel;
     } cases[] = {
-        {"Nor", "Foreslå...", "Plassering", "Overgurt, sum/h1", "Avbryt"},
-        {"Eng", "Suggest...", "Arrangement", "Top chord, sum/h1", "Cancel"},
+        {Language::nor, "Foreslå...", "Plassering", "Overgurt, sum/h1", "Avbryt"},
+        {Language::eng, "Suggest...", "Arrangement", "Top chord, sum/h1", "Cancel"},
     };
     for (const Case& c : cases) {
         const DesignState s = failing_project(c.language);
@@ -120,11 +121,11 @@ TEST(SuggestDialog, LayoutWordsInBothLanguages) {
     for (const Case& c : cases) {
         const Layout* l = find_layout(c.code);
         ASSERT_NE(l, nullptr) << c.code;
-        EXPECT_EQ(layout_words(*l, "Eng"), QString::fromUtf8(c.eng)) << c.code;
-        EXPECT_EQ(layout_words(*l, "Nor"), QString::fromUtf8(c.nor)) << c.code;
+        EXPECT_EQ(layout_words(*l, Language::eng), QString::fromUtf8(c.eng)) << c.code;
+        EXPECT_EQ(layout_words(*l, Language::nor), QString::fromUtf8(c.nor)) << c.code;
     }
     // Within a connection type no two layouts read alike, and each starts with its bolt count.
-    for (const char* language : {"Eng", "Nor"}) {
+    for (Language language : {Language::eng, Language::nor}) {
         for (const Layout& l : all_layouts()) {
             const QString words = layout_words(l, language);
             EXPECT_TRUE(words.startsWith(QString::number(l.bolt_count) + QLatin1Char(' '))) << l.code;
@@ -137,9 +138,8 @@ TEST(SuggestDialog, LayoutWordsInBothLanguages) {
 }
 
 TEST(SuggestDialog, ArrangementAndSpacingTexts) {
-    DesignState s = failing_project("Eng");
+    DesignState s = failing_project(Language::eng);
     s.with_connectors = true;
-    s.bolts_only = false;
     s.load_p = 20;
     const SearchResult result = search_designs(s);
     QWidget main_window;
@@ -149,7 +149,7 @@ TEST(SuggestDialog, ArrangementAndSpacingTexts) {
     ASSERT_GT(table->rowCount(), 0);
     for (int r = 0; r < table->rowCount(); ++r) {
         const Suggestion& g = result.passing[static_cast<std::size_t>(rows[static_cast<std::size_t>(r)])];
-        EXPECT_EQ(table->item(r, 2)->text(), layout_words(*find_layout(g.layout_code), "Eng"));
+        EXPECT_EQ(table->item(r, 2)->text(), layout_words(*find_layout(g.layout_code), Language::eng));
         EXPECT_TRUE(table->item(r, 4)->text().startsWith('D'));
     }
 }
@@ -169,7 +169,7 @@ void when_shown(std::function<void(QDialog*)> act) {
 }
 
 TEST(SuggestDialog, ReturnsTheRowChosenWithOk) {
-    const DesignState s = failing_project("Nor");
+    const DesignState s = failing_project(Language::nor);
     const SearchResult expected = search_designs(s);
     const std::vector<int> rows = suggestion_rows(expected);
     ASSERT_GE(rows.size(), 4u);
@@ -205,7 +205,7 @@ TEST(SuggestDialog, ReturnsTheRowChosenWithOk) {
 }
 
 TEST(SuggestDialog, CancelChoosesNothing) {
-    const DesignState s = failing_project("Eng");
+    const DesignState s = failing_project(Language::eng);
     QWidget main_window;
     when_shown([](QDialog* d) {
         click_row(table_of(d), 2);
@@ -219,12 +219,12 @@ TEST(SuggestDialog, CancelChoosesNothing) {
 
 TEST(SuggestDialog, NothingPassesSaysSoAndNamesTheCheck) {
     struct Case {
-        const char* language;
+        Language language;
         const char* none;
         const char* check;
     } cases[] = {
-        {"Nor", "Ingen plassering av boltene består alle kontrollene", "høyden av Overgurt"},
-        {"Eng", "No arrangement of the bolts passes every check", "depth of Top chord"},
+        {Language::nor, "Ingen plassering av boltene består alle kontrollene", "høyden av Overgurt"},
+        {Language::eng, "No arrangement of the bolts passes every check", "depth of Top chord"},
     };
     for (const Case& c : cases) {
         DesignState s = failing_project(c.language);
@@ -244,7 +244,7 @@ TEST(SuggestDialog, NothingPassesSaysSoAndNamesTheCheck) {
     }
 
     // Through the real entry: closing the dialog gives nothing.
-    DesignState s = failing_project("Eng");
+    DesignState s = failing_project(Language::eng);
     s.standard_dims = false;
     s.b1 = 73, s.h1 = 50, s.b2 = 73, s.h2 = 300;
     QWidget main_window;
@@ -259,16 +259,16 @@ TEST(SuggestDialog, Screenshots) {
     const QString dir = qEnvironmentVariable("LODREX_SHOTS_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "set LODREX_SHOTS_DIR to write the pictures";
     QDir().mkpath(dir);
-    for (const char* language : {"Nor", "Eng"})
+    for (Language language : {Language::nor, Language::eng})
         for (const bool connectors : {false, true}) {
             DesignState s = failing_project(language);
-            if (connectors) s.with_connectors = true, s.bolts_only = false, s.load_p = 20;
+            if (connectors) s.with_connectors = true, s.load_p = 20;
             QWidget main_window;
             const std::unique_ptr<QDialog> d(make_suggest_dialog(&main_window, s, search_designs(s)));
             d->show();
             QApplication::processEvents();
             const QString name = QStringLiteral("%1/suggest_%2_%3.png")
-                                     .arg(dir, QString::fromLatin1(language), connectors ? "connectors" : "bolts");
+                                     .arg(dir, QString::fromStdString(lodrex::name(language)), connectors ? "connectors" : "bolts");
             EXPECT_TRUE(d->grab().save(name)) << name.toStdString();
         }
 }

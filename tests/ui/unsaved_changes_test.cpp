@@ -1,5 +1,6 @@
 // Unsaved changes through a started window offscreen: the caption's mark, and close, New, Open and
 // the recent list asking before the design on screen goes.
+#include "tests/enum_names.h"
 #include "tests/ui/file_commands_fixture.h"
 
 namespace lodrex {
@@ -96,7 +97,7 @@ TEST_F(FileCommandsTest, CloseNewOpenAndRecentAskBeforeTheDesignGoes) {
         }
     }
     // Without changes nothing is asked; in English the question is English.
-    for (const char* language : {"Nor", "Eng"}) {
+    for (Language language : {Language::nor, Language::eng}) {
         w = started_window();
         w->state().language = language;
         w->recalculate();
@@ -107,7 +108,7 @@ TEST_F(FileCommandsTest, CloseNewOpenAndRecentAskBeforeTheDesignGoes) {
         replies.push_back(cancel);
         EXPECT_FALSE(w->close());
         ASSERT_EQ(questions.size(), 1u);
-        if (language == std::string("Eng")) {
+        if (language == Language::eng) {
             EXPECT_EQ(questions[0].text, "The project has changes that are not saved.\nSave them first?");
             EXPECT_EQ(questions[0].answers, (List{"Save", "Discard", "Cancel"}));
         }

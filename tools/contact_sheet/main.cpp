@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         std::vector<Cell> cells;
         for (const auto& l : lodrex::all_layouts()) {
             if (l.type != type) continue;
-            const std::string alt(1, l.alt);
+            const lodrex::LayoutAlt alt = lodrex::layout_alt_of(l);
             for (bool compression : {true, false})
                 cells.push_back({lodrex::spacing_diagram(type, l.bolt_count, alt, compression),
                                  QString("%1 %2").arg(l.code, compression ? "compression" : "tension"), px(250),
@@ -123,10 +123,10 @@ int main(int argc, char** argv) {
         art.push_back({lodrex::type_button_picture(type), QString("type %1").arg(type), px(53), px(41)});
     for (int type = 1; type <= 5; ++type)
         art.push_back({lodrex::type_button_picture(type), QString("type %1 x3").arg(type), px(159), px(123)});
-    art.push_back({lodrex::flag_picture("Nor"), "Nor", px(33), px(25)});
-    art.push_back({lodrex::flag_picture("Eng"), "Eng", px(33), px(25)});
-    art.push_back({lodrex::flag_picture("Nor"), "Nor x4", px(132), px(96)});
-    art.push_back({lodrex::flag_picture("Eng"), "Eng x4", px(132), px(66)});
+    art.push_back({lodrex::flag_picture(lodrex::Language::nor), "Nor", px(33), px(25)});
+    art.push_back({lodrex::flag_picture(lodrex::Language::eng), "Eng", px(33), px(25)});
+    art.push_back({lodrex::flag_picture(lodrex::Language::nor), "Nor x4", px(132), px(96)});
+    art.push_back({lodrex::flag_picture(lodrex::Language::eng), "Eng x4", px(132), px(66)});
     art.push_back({lodrex::info_button_picture(), "info 20", px(20), px(20)});
     art.push_back({lodrex::info_button_picture(), "info 64", px(64), px(64)});
     for (int size : {16, 32, 64, 256})
