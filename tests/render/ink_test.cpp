@@ -27,9 +27,9 @@ struct Design {
     Change change;
 };
 
-void connectors(DesignState& s) { s.with_connectors = true, s.bolts_only = false, s.connector_index = 2; }
-void double_2(DesignState& s) { s.single_shear_2 = false, s.double_shear_2 = true; }
-void double_1(DesignState& s) { s.single_shear_1 = false, s.double_shear_1 = true; }
+void connectors(DesignState& s) { s.with_connectors = true, s.connector_index = 2; }
+void double_2(DesignState& s) { s.doubled = Doubled::member_2; }
+void double_1(DesignState& s) { s.doubled = Doubled::member_1; }
 
 // Every connection type, single and double shear, with and without connectors, the longest
 // layout, a failing design with the largest load and the longest texts the fields hold.
@@ -69,7 +69,7 @@ std::vector<Design> designs() {
 DesignState calculated(const char* language, const Change& change, SpacingTable& table) {
     DesignState s;
     apply_new_project_defaults(s);
-    s.language = language;
+    s.language = std::string(language) == "Eng" ? Language::eng : Language::nor;
     change(s);
     s.loading = true;
     EXPECT_EQ(recalculate_design(s, table), RecalcOutcome::done);

@@ -20,19 +20,18 @@ using test::table_for;
 TEST(Layouts, FoundByWholeCodeOrByTypeCountAndAlternative) {
     for (const Layout& l : all_layouts()) {
         EXPECT_EQ(find_layout(l.code), &l) << l.code;
-        const std::string alt = l.alt == 'b' ? "b" : "a";
-        EXPECT_EQ(find_layout(l.type, l.bolt_count, alt), &l) << l.code;
+        EXPECT_EQ(find_layout(l.type, l.bolt_count, layout_alt_of(l)), &l) << l.code;
         EXPECT_EQ(find_rule_set(l.code), rule_set_of(l)) << l.code;
     }
     for (const char* code : {"", "1.4.", "1.4.  ", " 1.4. ", "1.4.a", "1.2. ", "1.2.c", "1,2.a", "1.2,a", "1.5. ",
                              "0.1. ", "6.1. ", "4.6.A"})
         EXPECT_EQ(find_layout(code), nullptr) << '"' << code << '"';
-    EXPECT_EQ(find_layout(1, 5, "a"), nullptr);
-    EXPECT_EQ(find_layout(6, 1, "a"), nullptr);
-    EXPECT_EQ(find_layout(0, 2, "b"), nullptr);
-    // "b" picks b; any other text a.
-    EXPECT_STREQ(find_layout(4, 6, "x")->code, "4.6.a");
-    EXPECT_STREQ(find_layout(1, 4, "b")->code, "1.4. ");
+    EXPECT_EQ(find_layout(1, 5, LayoutAlt::a), nullptr);
+    EXPECT_EQ(find_layout(6, 1, LayoutAlt::a), nullptr);
+    EXPECT_EQ(find_layout(0, 2, LayoutAlt::b), nullptr);
+    // The alternative counts only where the count offers one.
+    EXPECT_STREQ(find_layout(4, 6, LayoutAlt::a)->code, "4.6.a");
+    EXPECT_STREQ(find_layout(1, 4, LayoutAlt::b)->code, "1.4. ");
 }
 
 TEST(SpacingTable, RowsByNameAndByPlace) {

@@ -69,8 +69,8 @@ TEST_F(DrawingsFitTest, CheckTablesOfEveryLayoutKeepTheirTextsApart) {
                 d.loading = true;
                 d.connection_type = static_cast<std::int16_t>(l.type);
                 d.bolt_count_index = static_cast<std::int16_t>(std::find(std::begin(counts), std::end(counts), l.bolt_count) - counts);
-                d.layout_alt = l.alt == 'b' ? "b" : "a";
-                d.with_connectors = true, d.bolts_only = false, d.connector_index = 2;
+                d.layout_alt = layout_alt_of(l);
+                d.with_connectors = true, d.connector_index = 2;
                 d.bolt_index = 5;  // M16, which every connector takes
                 d.load_p = load;
                 w.show_inputs();

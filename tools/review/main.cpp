@@ -64,8 +64,8 @@ struct Case {
 };
 
 void double_bottom_chord_with_connectors(DesignState& s) {
-    s.single_shear_2 = false, s.double_shear_2 = true;
-    s.with_connectors = true, s.bolts_only = false;
+    s.doubled = Doubled::member_2;
+    s.with_connectors = true;
     s.connector_index = 2;
 }
 
@@ -75,11 +75,11 @@ const Case kWindowCases[] = {
     {"layout_1_6_connectors",
      [](DesignState& s) {
          s.bolt_count_index = 4;
-         s.with_connectors = true, s.bolts_only = false, s.connector_index = 2;
+         s.with_connectors = true, s.connector_index = 2;
      }},
     {"glulam_free_sizes",
      [](DesignState& s) {
-         s.member_kind = kGlulam;
+         s.member_kind = MemberKind::glulam;
          s.glulam_dim_index_1 = 20, s.glulam_dim_index_2 = 20;
          s.standard_dims = false, s.b1 = 1000, s.h1 = 2500, s.b2 = 1000, s.h2 = 2500;
      }},
@@ -218,7 +218,7 @@ void reports() {
             DesignState s;
             SpacingTable t;
             apply_new_project_defaults(s);
-            s.language = language;
+            s.language = std::string(language) == "Eng" ? Language::eng : Language::nor;
             s.project_name = "Review";
             c.change(s);
             s.loading = true;
