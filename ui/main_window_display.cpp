@@ -2,6 +2,7 @@
 // drawing of the main window from the design state. A pass that stops early (refused connector,
 // a zero section) leaves the later results on screen as they were.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +36,12 @@ void set_text(QLabel* l, const std::string& text) { l->setText(QString::fromStdS
 void set_text(QLineEdit* l, const std::string& text) { l->setText(QString::fromStdString(text)); }
 
 // Text colour of an enabled control; a disabled one keeps the grey of its style.
-void text_colour(QWidget* w, const QColor& colour) {
+// A label on the window's own background (no fill of its own) gets a lighter shade of the colour
+// on a dark theme, so a green or red verdict stays readable there; filled boxes keep the colour.
+void text_colour(QWidget* w, QColor colour) {
+    const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    if (dark && !w->autoFillBackground() && colour.lightness() < 150)
+        colour = QColor::fromHsl(colour.hslHue(), colour.hslSaturation(), 170);
     QPalette p = w->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) p.setColor(group, QPalette::WindowText, colour);
     w->setPalette(p);

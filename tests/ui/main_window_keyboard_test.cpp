@@ -2,6 +2,7 @@
 // accessible name on every input, result box and picture button in both languages, pass and fail
 // said in words, and text colours fixed together with fixed backgrounds.
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,6 +105,30 @@ TEST_F(Keyboard, FixedBackgroundsCarryTheirTextColour) {
     EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
     focus(get<QComboBox>("Comb_bolter"));
     EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+}
+
+// On a dark theme the verdicts written on the window's own background are lightened so they can
+// be read; a ratio in its filled box keeps the dark green it has on the light yellow.
+TEST_F(Keyboard, VerdictsOnTheWindowStayReadableOnADarkTheme) {
+    const auto verdict_colour = [this] {
+        return get<QLabel>("Lbl_verdict")->palette().color(QPalette::Active, QPalette::WindowText);
+    };
+    const QColor on_light = verdict_colour();
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(48, 48, 48));
+        dark.setColor(group, QPalette::WindowText, QColor(238, 238, 238));
+    }
+    QApplication::setPalette(dark);
+    click("Opt_bolt_bulldog_1");  // with connectors the thickness line is shown as well
+    for (const char* name : {"Lbl_verdict", "Lbl_forb_tykkelse"})
+        EXPECT_GT(get<QLabel>(name)->palette().color(QPalette::Active, QPalette::WindowText).lightness(), 140)
+            << name;
+    EXPECT_LT(get<QLabel>("Lbl_uf")->palette().color(QPalette::Active, QPalette::WindowText).lightness(), 100);
+    QApplication::setPalette(light);
+    click("Opt_bolt_bulldog_0");
+    EXPECT_EQ(verdict_colour(), on_light);
 }
 
 }  // namespace
