@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         if (!w.file.empty())
             if (const auto read = lodrex::read_project_file(w.file); !read.ok()) {
                 err << "lodrex: "
-                    << lodrex::shown_text(lodrex::file_error_message(*read.error, lodrex::Language::eng, lodrex::kProgramVersion))
+                    << lodrex::shown_text(
+                           lodrex::file_error_message(*read.error, lodrex::Language::eng, lodrex::kProgramVersion))
                     << "\n";
                 return 2;
             }

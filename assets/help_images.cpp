@@ -24,8 +24,8 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 struct HelpImage {
     const char* file;
     std::function<std::shared_ptr<const Picture>()> picture;
-    double scale;      // pixels per point of the picture's nominal size, times kPixelsPerPoint
-    int fixed_width;   // or a fixed width in pixels (0: use the scale)
+    double scale;  // pixels per point of the picture's nominal size, times kPixelsPerPoint
+    int fixed_width;  // or a fixed width in pixels (0: use the scale)
 };
 
 std::shared_ptr<const Picture> formula(lodrex::FormulaId id) { return lodrex::formula_picture(id); }

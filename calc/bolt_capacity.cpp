@@ -62,8 +62,7 @@ float with_rope_effect(double johansen, float fax) {
 // Mode d (single) and j (double): one plastic hinge in the bolt, embedment in t1.
 double one_hinge(double fh1k, double t1, double d, double beta, double my_rk) {
     return 1.05 * fh1k * t1 * d / (2.0 + beta) *
-           (std::sqrt(2.0 * beta * (1.0 + beta) + 4.0 * beta * (2.0 + beta) * my_rk / (fh1k * d * t1 * t1)) -
-            beta);
+           (std::sqrt(2.0 * beta * (1.0 + beta) + 4.0 * beta * (2.0 + beta) * my_rk / (fh1k * d * t1 * t1)) - beta);
 }
 
 // Mode f (single) and k (double): two plastic hinges.
@@ -132,10 +131,10 @@ float single_shear_modes(DesignState& s, float fax) {
                        beta * (1.0 + r));
     s.rk_c = with_rope_effect(jc, fax);
     s.rk_d = with_rope_effect(one_hinge(fh1k, t1, d, beta, my_rk), fax);
-    const double je = 1.05 * fh1k * t2 * d / (1.0 + 2.0 * beta) *
-                      (std::sqrt(2.0 * beta * beta * (1.0 + beta) +
-                                 4.0 * beta * (1.0 + 2.0 * beta) * my_rk / (fh1k * d * t2 * t2)) -
-                       beta);
+    const double je =
+        1.05 * fh1k * t2 * d / (1.0 + 2.0 * beta) *
+        (std::sqrt(2.0 * beta * beta * (1.0 + beta) + 4.0 * beta * (1.0 + 2.0 * beta) * my_rk / (fh1k * d * t2 * t2)) -
+         beta);
     s.rk_e = with_rope_effect(je, fax);
     s.rk_f = with_rope_effect(two_hinges(fh1k, d, beta, my_rk), fax);
     const float hinges = min_of(4, s.rk_c, s.rk_d, s.rk_e, s.rk_f);

@@ -17,9 +17,9 @@ enum class GrainAngle { zero, alpha, right };  // 0, the angle alpha between the
 // Which member acts as t1 and which as t2 for one shear code, at which angles to the grain they
 // are loaded, and the texts printed before t1 and t2 (their trailing blanks are part of them).
 struct ShearCase {
-    const char* code;    // "t.s"
-    bool double_shear;   // modes g, h, j, k instead of a..f
-    int t1_member;       // 1: t1 = b1, 2: t1 = b2
+    const char* code;  // "t.s"
+    bool double_shear;  // modes g, h, j, k instead of a..f
+    int t1_member;  // 1: t1 = b1, 2: t1 = b2
     int t2_member;
     GrainAngle angle_1;  // of the member acting as t1
     GrainAngle angle_2;  // of the member acting as t2

@@ -17,10 +17,10 @@ float connector_embedment_depth(const Connector& c);
 // both members in single shear) at least 2.25 he thick, a middle member at least 3.75 he, he
 // the embedment depth of the teeth.
 struct ConnectorThickness {
-    float embedment = 0.0f;                  // he of the connector, mm
+    float embedment = 0.0f;  // he of the connector, mm
     float needed_1 = 0.0f, needed_2 = 0.0f;  // least thickness of member 1 and of member 2, mm
     float present_1 = 0.0f, present_2 = 0.0f;  // b1 and b2
-    bool middle_1 = false, middle_2 = false;   // the member lies between the two pieces of the other
+    bool middle_1 = false, middle_2 = false;  // the member lies between the two pieces of the other
     bool fits_1() const { return present_1 >= needed_1; }
     bool fits_2() const { return present_2 >= needed_2; }
     bool fits() const { return fits_1() && fits_2(); }

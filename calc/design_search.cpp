@@ -47,8 +47,12 @@ Suggestion suggestion_of(const DesignState& s, const SpacingTable& table) {
 
 }  // namespace
 
-float Suggestion::governing_sum_1() const { return with_connectors ? std::max(bolt_sum_1, connector_sum_1) : bolt_sum_1; }
-float Suggestion::governing_sum_2() const { return with_connectors ? std::max(bolt_sum_2, connector_sum_2) : bolt_sum_2; }
+float Suggestion::governing_sum_1() const {
+    return with_connectors ? std::max(bolt_sum_1, connector_sum_1) : bolt_sum_1;
+}
+float Suggestion::governing_sum_2() const {
+    return with_connectors ? std::max(bolt_sum_2, connector_sum_2) : bolt_sum_2;
+}
 float Suggestion::depth_use_1() const { return governing_sum_1() / h1; }
 float Suggestion::depth_use_2() const { return governing_sum_2() / h2; }
 
@@ -63,9 +67,9 @@ bool better_suggestion(const Suggestion& x, const Suggestion& y) {
     const int cx = x.with_connectors ? x.connector_index : 0;
     const int cy = y.with_connectors ? y.connector_index : 0;
     return std::make_tuple(x.bolt_count, diameter_of(x.bolt_index), strength_of(x.bolt_index), cx, x.spacing_index,
-                           x.utilisation) <
-           std::make_tuple(y.bolt_count, diameter_of(y.bolt_index), strength_of(y.bolt_index), cy, y.spacing_index,
-                           y.utilisation);
+                           x.utilisation) < std::make_tuple(y.bolt_count, diameter_of(y.bolt_index),
+                                                            strength_of(y.bolt_index), cy, y.spacing_index,
+                                                            y.utilisation);
 }
 
 SearchResult search_designs(const DesignState& current) {
@@ -81,7 +85,8 @@ SearchResult search_designs(const DesignState& current) {
     for (int count_index = 0; count_index < static_cast<int>(kBoltCounts.size()); ++count_index) {
         const int count = kBoltCounts[count_index];
         const bool choice = has_alternatives(type, count);
-        for (const LayoutAlt alt : choice ? std::vector<LayoutAlt>{LayoutAlt::a, LayoutAlt::b} : std::vector<LayoutAlt>{own_alt}) {
+        for (const LayoutAlt alt :
+             choice ? std::vector<LayoutAlt>{LayoutAlt::a, LayoutAlt::b} : std::vector<LayoutAlt>{own_alt}) {
             const Layout* layout = find_layout(type, count, alt);
             const int spacings = layout != nullptr && spacing_is_chosen(*layout) ? kSpacingChoices : 1;
             for (int bolt = 0; bolt < static_cast<int>(kBolts.size()); ++bolt) {

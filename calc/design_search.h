@@ -43,9 +43,9 @@ struct Suggestion {
     bool with_connectors = false;
     float utilisation = 0.0f;
     float splitting_ratio = 0.0f;
-    float bolt_sum_1 = 0.0f, bolt_sum_2 = 0.0f;            // stacked bolt minima across members 1 and 2
+    float bolt_sum_1 = 0.0f, bolt_sum_2 = 0.0f;  // stacked bolt minima across members 1 and 2
     float connector_sum_1 = 0.0f, connector_sum_2 = 0.0f;  // the same for connectors (0 without)
-    float h1 = 0.0f, h2 = 0.0f;                            // the member depths they are checked against
+    float h1 = 0.0f, h2 = 0.0f;  // the member depths they are checked against
 
     // The sum that decides the member's depth check: the larger of the bolt and the connector
     // sum with connectors, the bolt sum without.
@@ -61,7 +61,7 @@ struct SearchResult {
     // candidate was tried.
     bool calculable = true;
     std::vector<Suggestion> passing;  // every passing candidate, best first
-    int candidates = 0;               // calculation passes run (refused pairs not counted)
+    int candidates = 0;  // calculation passes run (refused pairs not counted)
     // How many candidates failed each check (a candidate may fail several), by DesignCheck.
     std::array<int, kDesignCheckCount> failures{};
 

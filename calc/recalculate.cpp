@@ -51,7 +51,8 @@ void look_up_bolt_and_timber(DesignState& s) {
     }
     s.washer_diameter = 3.0f * s.bolt_diameter;
     s.washer_thickness = 0.3f * s.bolt_diameter;
-    if (auto timber = lookup_class(s.member_kind, s.member_kind == MemberKind::glulam ? s.glulam_class_index : s.sawn_class_index)) {
+    if (auto timber = lookup_class(s.member_kind,
+                                   s.member_kind == MemberKind::glulam ? s.glulam_class_index : s.sawn_class_index)) {
         s.density = timber->density;
         s.fc90k = timber->fc90k;
     }
@@ -115,8 +116,10 @@ RecalcOutcome recalculate_design(DesignState& s, SpacingTable& table) {
         // Beyond the least edge distance (a damaged or an old file) the check has no value.
         const SplittingSection m = splitting_section(s);
         s.he = s.he_manual_value;
-        if (manual_he_in_range(s, s.he_manual_value)) splitting_check(s, m.h, s.he_manual_value, m.b);
-        else no_splitting_value(s);
+        if (manual_he_in_range(s, s.he_manual_value))
+            splitting_check(s, m.h, s.he_manual_value, m.b);
+        else
+            no_splitting_value(s);
     }
     design_capacities(s);
     utilisation_ratio(s);

@@ -9,9 +9,9 @@
 namespace lodrex {
 
 enum class RecalcOutcome {
-    done,                 // every step ran
+    done,  // every step ran
     refused_combination,  // the connector cannot be combined with the bolt; stopped early
-    zero_dimension,       // a section dimension is exactly 0; stopped early
+    zero_dimension,  // a section dimension is exactly 0; stopped early
 };
 
 // Steps that do not run (after a refusal, connector values without connectors, the splitting

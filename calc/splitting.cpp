@@ -58,8 +58,8 @@ void splitting_check(DesignState& s, float h, float he, float b) {
         return;
     }
     // The factor w of the standard is 1 for bolts.
-    s.f90_rd = static_cast<float>(s.kmod * 14.0 * b * std::sqrt(he / (1.0 - static_cast<double>(he) / h)) /
-                                  1000.0 / s.gamma_m);
+    s.f90_rd = static_cast<float>(s.kmod * 14.0 * b * std::sqrt(he / (1.0 - static_cast<double>(he) / h)) / 1000.0 /
+                                  s.gamma_m);
     s.splitting_ratio = static_cast<float>(static_cast<double>(s.f_perp) / s.f90_rd);
 }
 

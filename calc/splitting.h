@@ -14,8 +14,8 @@ namespace lodrex {
 int splitting_member(int connection_type);
 
 struct EdgeDistance {
-    float h;   // depth of the splitting member
-    float b;   // its width
+    float h;  // depth of the splitting member
+    float b;  // its width
     float he;  // loaded edge to the farthest bolt: h minus the spacing row of the layout
 };
 

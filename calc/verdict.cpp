@@ -7,7 +7,9 @@
 
 namespace lodrex {
 
-bool Verdict::passes() const { return std::none_of(failed.begin(), failed.end(), [](bool f) { return f; }); }
+bool Verdict::passes() const {
+    return std::none_of(failed.begin(), failed.end(), [](bool f) { return f; });
+}
 
 std::vector<DesignCheck> Verdict::failing() const {
     std::vector<DesignCheck> out;

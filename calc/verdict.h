@@ -12,8 +12,8 @@ namespace lodrex {
 
 // The checks a design must pass.
 enum class DesignCheck {
-    utilisation,     // |P| / Rd <= 1; no value (a capacity below zero) fails
-    splitting,       // splitting ratio <= 1; no value fails
+    utilisation,  // |P| / Rd <= 1; no value (a capacity below zero) fails
+    splitting,  // splitting ratio <= 1; no value fails
     depth_member_1,  // the minimum distances stacked across member 1 fit in h1 (bolts, and connectors when used)
     depth_member_2,  // the same for member 2 and h2
     connector_thickness,  // with connectors: each member thick enough for the teeth; passes without
@@ -24,7 +24,7 @@ struct Verdict {
     std::array<bool, kDesignCheckCount> failed{};
 
     bool fails(DesignCheck c) const { return failed[static_cast<int>(c)]; }
-    bool passes() const;                   // every check passes
+    bool passes() const;  // every check passes
     std::vector<DesignCheck> failing() const;  // the failing checks in DesignCheck order
 };
 

@@ -76,7 +76,8 @@ std::string csv_row(const std::string& file, const CalcRun& run) {
     row += !done ? "not_calculated," : c.all_pass ? "pass," : "fail,";
     csv_int(row, s.connection_type);
     row += s.member_kind == MemberKind::glulam ? "glulam," : "sawn,";
-    const auto timber = lookup_class(s.member_kind, s.member_kind == MemberKind::glulam ? s.glulam_class_index : s.sawn_class_index);
+    const auto timber = lookup_class(s.member_kind,
+                                     s.member_kind == MemberKind::glulam ? s.glulam_class_index : s.sawn_class_index);
     csv_field(row, timber ? timber->name : "");
     csv_number(row, s.b1);
     csv_number(row, s.h1);
@@ -153,7 +154,8 @@ int run_calc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
                     break;
                 case CalcOptions::csv: out << csv_row(file, run); break;
                 case CalcOptions::text:
-                    if (several) out << (&file == &options.files.front() ? "" : "\n") << "File            " << file << "\n";
+                    if (several)
+                        out << (&file == &options.files.front() ? "" : "\n") << "File            " << file << "\n";
                     out << calc_text(run);
                     break;
             }

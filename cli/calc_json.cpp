@@ -228,7 +228,8 @@ Json float_json(float value) {
     // to_chars/from_chars give the same digits and value as "%.9g" and strtod, without the
     // locale and format parsing of printf (most of the time of a JSON answer).
     char buf[32];
-    const auto printed = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 8);
+    const auto printed = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific,
+                                       8);
     double shortest = 0;
     std::from_chars(buf, printed.ptr, shortest);
     return shortest;

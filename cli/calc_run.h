@@ -27,9 +27,9 @@ std::optional<FileError> calculate_project_file(const std::filesystem::path& pat
 struct Checks {
     bool utilisation_ok = false;
     std::optional<bool> splitting_ok;  // empty when the splitting ratio has no finite value
-    bool spacing_ok = false;           // bolt sums fit both members, connector sums too with connectors
+    bool spacing_ok = false;  // bolt sums fit both members, connector sums too with connectors
     bool connector_thickness_ok = true;  // both members thick enough for the connector (true without)
-    bool all_pass = false;             // judge_design: every check passes
+    bool all_pass = false;  // judge_design: every check passes
 };
 Checks evaluate_checks(const CalcRun& run);
 

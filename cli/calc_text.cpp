@@ -42,9 +42,9 @@ void inputs(std::ostream& o, const DesignState& s) {
     const auto connector = lookup_connector(s.connector_index);
     o << "Project         " << trimmed(s.project_name) << "\n";
     o << "Identification  " << trimmed(s.identification) << "\n";
-    o << "Connection      type " << s.connection_type << ", " << type_text(s.connection_type)
-      << "; member 1 " << (is_doubled(s, 1) ? "doubled" : "single") << ", member 2 "
-      << (is_doubled(s, 2) ? "doubled" : "single") << "\n";
+    o << "Connection      type " << s.connection_type << ", " << type_text(s.connection_type) << "; member 1 "
+      << (is_doubled(s, 1) ? "doubled" : "single") << ", member 2 " << (is_doubled(s, 2) ? "doubled" : "single")
+      << "\n";
     o << "Timber          " << (glulam ? "glued laminated " : "sawn ") << (timber ? timber->name : "?")
       << (s.standard_dims ? ", standard sections" : ", free sections") << "\n";
     o << "Sections        member 1 " << num(s.b1, 0) << " x " << num(s.h1, 0) << " mm, member 2 " << num(s.b2, 0)
@@ -78,8 +78,8 @@ void results(std::ostream& o, const CalcRun& run, const Checks& c) {
         o << "                " << member << ": " << trimmed(std::string(sum.label)) << " = " << num(sum.bolt_sum, 0)
           << (sum_fits(sum.bolt_sum, depth) ? " <= " : " > ") << num(depth, 0) << " mm (bolts)";
         if (s.with_connectors)
-            o << ", " << num(sum.connector_sum, 0) << (sum_fits(sum.connector_sum, depth) ? " <= " : " > ") << num(depth, 0)
-              << " mm (connectors)";
+            o << ", " << num(sum.connector_sum, 0) << (sum_fits(sum.connector_sum, depth) ? " <= " : " > ")
+              << num(depth, 0) << " mm (connectors)";
         o << "\n";
     };
     o << "Spacing         " << verdict(c.spacing_ok) << "\n";
@@ -88,8 +88,7 @@ void results(std::ostream& o, const CalcRun& run, const Checks& c) {
     if (const auto t = connector_thickness(s)) {
         o << "Connector       thickness " << verdict(c.connector_thickness_ok) << ": member 1 " << num(t->present_1, 0)
           << (t->fits_1() ? " >= " : " < ") << num(t->needed_1, 1) << " mm, member 2 " << num(t->present_2, 0)
-          << (t->fits_2() ? " >= " : " < ") << num(t->needed_2, 1) << " mm (he = " << num(t->embedment, 2)
-          << " mm)\n";
+          << (t->fits_2() ? " >= " : " < ") << num(t->needed_2, 1) << " mm (he = " << num(t->embedment, 2) << " mm)\n";
     }
 }
 

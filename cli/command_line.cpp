@@ -127,8 +127,8 @@ int run_command_line(const Args& args, std::ostream& out, std::ostream& err, con
     app.add_option("FILE", p.window.file, "a project file to open in the window")->type_name("");
     std::string screenshot;
     auto* screenshot_option = app.add_option("-s,--screenshot", screenshot,
-                   "write the window after start-up (and opening FILE) to a PNG")
-        ->type_name("OUT.png");
+                                             "write the window after start-up (and opening FILE) to a PNG")
+                                  ->type_name("OUT.png");
 
     CLI::App* calc = app.add_subcommand("calc", "calculate project files as the window shows them after opening them");
     calc->set_help_flag("-h,--help", "this text");
@@ -151,10 +151,12 @@ int run_command_line(const Args& args, std::ostream& out, std::ostream& err, con
         ->required()
         ->type_name("");
     report->add_option("-o,--output", p.report.output, "the PDF to write")->required()->type_name("OUT.pdf");
-    report->footer("Exit status: 0 written; 2 not written (a file that cannot be used, a design that\n"
-                   "cannot be calculated, an output that cannot be written or is one of the inputs).\n");
+    report->footer(
+        "Exit status: 0 written; 2 not written (a file that cannot be used, a design that\n"
+        "cannot be calculated, an output that cannot be written or is one of the inputs).\n");
 
-    CLI::App* drawings = app.add_subcommand("drawings", "the connection picture and the spacing diagram as SVG and PNG");
+    CLI::App* drawings = app.add_subcommand("drawings",
+                                            "the connection picture and the spacing diagram as SVG and PNG");
     drawings->set_help_flag("-h,--help", "this text");
     drawings->add_option("FILE", p.drawings.input, "a project file")->required()->type_name("");
     drawings->add_option("-o,--output", p.drawings.folder, "the folder to write the four files into")

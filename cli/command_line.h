@@ -28,7 +28,7 @@ struct DrawingsRequest {
 
 // lodrex [FILE] and lodrex --screenshot OUT.png [FILE]
 struct WindowRequest {
-    std::string file;                       // empty: no project to open
+    std::string file;  // empty: no project to open
     std::optional<std::string> screenshot;  // the PNG to write instead of showing the window
 };
 

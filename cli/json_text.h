@@ -11,7 +11,7 @@
 namespace lodrex {
 
 class JsonText {
-public:
+  public:
     // indent 2: as dump(2); -1: one line without blanks, as dump().
     JsonText(std::string& out, int indent) : out_(out), indent_(indent) {}
 
@@ -34,7 +34,7 @@ public:
     void value(float f);
     void null();
 
-private:
+  private:
     void open(char bracket);
     void close(char bracket);
     void before_value();

@@ -110,7 +110,8 @@ int run_new(const NewOptions& options, std::ostream& out, std::ostream& err) {
     for (const auto& a : options.fields) {
         const auto eq = a.find('=');
         if (eq == std::string::npos || eq == 0) {
-            err << "lodrex new: expected field=value, got \"" << shown_text(a) << "\" (lodrex new --help lists the fields)\n";
+            err << "lodrex new: expected field=value, got \"" << shown_text(a)
+                << "\" (lodrex new --help lists the fields)\n";
             return 2;
         }
         auto name = a.substr(0, eq);

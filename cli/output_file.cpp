@@ -28,7 +28,8 @@ std::string failure(const std::filesystem::path& path, int err) {
 }  // namespace
 
 bool same_file(const std::filesystem::path& output, const std::filesystem::path& input) {
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     return ::stat(output.c_str(), &a) == 0 && ::stat(input.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }

@@ -19,7 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-
 std::string bolt_name(int bolt_index) {
     const auto bolt = lookup_bolt(bolt_index);
     return bolt ? bolt->name : "?";
@@ -57,7 +56,8 @@ std::string percent(float share) { return std::isfinite(share) ? fixed(100.0 * s
 
 std::string arrangement_text(const Suggestion& g) {
     std::string text = g.layout_code;
-    if (g.layout_code.size() == 5 && g.layout_code[4] != ' ') text += g.layout_alt == LayoutAlt::b ? " Alt. 2" : " Alt. 1";
+    if (g.layout_code.size() == 5 && g.layout_code[4] != ' ')
+        text += g.layout_alt == LayoutAlt::b ? " Alt. 2" : " Alt. 1";
     return text;
 }
 
@@ -95,7 +95,8 @@ Json search_json(const std::string& file, const SearchResult& r, bool with_conne
     const auto most = r.most_failed();
     j["most_failed_check"] = most ? Json(check_key(*most)) : Json(nullptr);
     Json list = Json::array();
-    for (int i = 0; i < top && i < static_cast<int>(r.passing.size()); ++i) list.push_back(suggestion_json(r.passing[i], i + 1));
+    for (int i = 0; i < top && i < static_cast<int>(r.passing.size()); ++i)
+        list.push_back(suggestion_json(r.passing[i], i + 1));
     j["suggestions"] = list;
     return j;
 }
@@ -136,7 +137,8 @@ int run_suggest(const SuggestOptions& options, std::ostream& out, std::ostream& 
     const int top = options.top;
     CalcRun run;
     if (const auto error = calculate_project_file(file, run)) {
-        err << "lodrex suggest: " << shown_text(file_error_message(*error, Language::eng, run.state.file_version)) << "\n";
+        err << "lodrex suggest: " << shown_text(file_error_message(*error, Language::eng, run.state.file_version))
+            << "\n";
         return 2;
     }
     // The sections are not varied, so a zero dimension leaves nothing to search. A refused
@@ -152,6 +154,5 @@ int run_suggest(const SuggestOptions& options, std::ostream& out, std::ostream& 
         search_text(out, result, run.state.with_connectors, top);
     return result.passing.empty() ? 1 : 0;
 }
-
 
 }  // namespace lodrex

@@ -61,13 +61,9 @@ constexpr std::array<ModeLine, 4> kDoubleShear = {{
 }};
 
 class DetailSheet {
-public:
+  public:
     DetailSheet(DrawingSurface& surface, const DesignState& s)
-        : w_(surface),
-          st_(s),
-          nor_(s.language == Language::nor),
-          doubled_(any_doubled(s)),
-          k_(sheet_scale(surface)) {}
+        : w_(surface), st_(s), nor_(s.language == Language::nor), doubled_(any_doubled(s)), k_(sheet_scale(surface)) {}
 
     void draw() {
         normal();
@@ -78,7 +74,7 @@ public:
         capacities();
     }
 
-private:
+  private:
     DrawingSurface& surface() { return w_.surface(); }
     // The text in the design's language.
     const char* tr(const char* en, const char* no) const { return nor_ ? no : en; }
@@ -113,8 +109,9 @@ private:
 
     void header() {
         const std::string d = format_number(st_.bolt_diameter, "00");
-        bold(2, 0, doubled_ ? tr("Double shear :", "Dobbelsnittet forbindelse :")
-                            : tr("Single shear :", "Enkelsnittet forbindelse :"));
+        bold(2, 0,
+             doubled_ ? tr("Double shear :", "Dobbelsnittet forbindelse :")
+                      : tr("Single shear :", "Enkelsnittet forbindelse :"));
         connector_thickness_line();
         w_.L += 1.5;
         w_.put(2, 0, tr("Calculation of k90 :", "Beregning av k90 :"));
@@ -127,8 +124,9 @@ private:
         w_.put(22, 0, "1.35 + 0.015 x " + d + "  =");
         w_.put(40, 0, format_number(st_.k90, "0.00"));
         w_.L += 1.5;
-        w_.put(2, 0, tr("Calculation of characteristic embedment strength fhk :",
-                        "Beregning av karakteristisk hullkantfasthet fhk :"));
+        w_.put(2, 0,
+               tr("Calculation of characteristic embedment strength fhk :",
+                  "Beregning av karakteristisk hullkantfasthet fhk :"));
         w_.L += 1.2;
         w_.put(2, 0, "fh0k = 0.082 x (1 - 0.01 x d) x pk  = ");
         w_.put(29, 0, " 0.082 x  ( 1 - 0.01  x " + d + ") x " + format_number(st_.density, "00") + " = ");
@@ -180,12 +178,14 @@ private:
         w_.put(2, 0, st_.t1_label + format_number(st_.t1, "0.00") + roles.t1);
         w_.L += 1;
         w_.put(2, 0, st_.t2_label + format_number(st_.t2, "0.00") + roles.t2);
-        bolt_value(5.5, eng ? "My,Rk (Bolt, yield moment)          =" : "My,Rk  (Bolt, flytemoment)        =",
-                   st_.my_rk, "Nmm");
+        bolt_value(5.5,
+                   eng ? "My,Rk (Bolt, yield moment)          =" : "My,Rk  (Bolt, flytemoment)        =", st_.my_rk,
+                   "Nmm");
         bolt_value(2.6, eng ? "Fax,Rk (Bolt, tensile capacity)     =" : "Fax,Rk (Bolt, strekkapasitet)     =",
                    st_.bolt_tensile, "N");
-        bolt_value(0, eng ? "Fax,Rk (Washer, axial capacity)  =" : "Fax,Rk (Skivens, trykkapasitet) =",
-                   st_.washer_bearing, "N");
+        bolt_value(0,
+                   eng ? "Fax,Rk (Washer, axial capacity)  =" : "Fax,Rk (Skivens, trykkapasitet) =", st_.washer_bearing,
+                   "N");
     }
 
     // A caption at 35, the value ending at 75 and its unit at 77.
@@ -198,8 +198,9 @@ private:
 
     void failure_modes() {
         w_.L += 1.5;
-        const double title_end = w_.put(2, 0, tr("Characteristic capacity of a single shear plane pr. bolt :",
-                                                 "Karakteristisk kapasitet av et enkelt snitt pr. bolt:"));
+        const double title_end = w_.put(2, 0,
+                                        tr("Characteristic capacity of a single shear plane pr. bolt :",
+                                           "Karakteristisk kapasitet av et enkelt snitt pr. bolt:"));
         rope_note(nor_ ? 40 : 45, title_end);
         if (doubled_)
             for (const auto& m : kDoubleShear) mode_line(m);
@@ -213,7 +214,8 @@ private:
     void rope_note(double x, double title_end) {
         const std::string first = tr("(The contribution from the Rope effect, Fax,Rk  is limited to 25% of ",
                                      "(Bidraget fra Rope effect, Fax,Rk er begrenset til 25% av kapasitet");
-        const std::string second = tr("the capacity calculated by the Johansen part) ", "beregnet etter Johansen del) ");
+        const std::string second = tr("the capacity calculated by the Johansen part) ",
+                                      "beregnet etter Johansen del) ");
         surface().fore_colour = kBlue;
         const double start = std::max(x, title_end + SheetWriter::kGap);
         if (start + w_.width(first) <= 99.5) {
@@ -315,9 +317,11 @@ private:
             return std::string(b) + " = " + format_number(present, "0") + (fits ? " >= " : " < ") +
                    format_number(needed, "0.0");
         };
-        const double end = w_.put(30, 0, std::string(tr("Thickness for the connector (mm): ", "Tykkelse for forbinder (mm): ")) +
-                                              member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
-                                              member("b2", t->present_2, t->needed_2, t->fits_2()));
+        const double end = w_.put(
+            30, 0,
+            std::string(tr("Thickness for the connector (mm): ", "Tykkelse for forbinder (mm): ")) +
+                member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
+                member("b2", t->present_2, t->needed_2, t->fits_2()));
         surface().fore_colour = t->fits() ? kGreen : kDarkRed;
         bold(end + SheetWriter::kGap, 0, t->fits() ? "OK" : tr("NOT OK", "IKKE OK"));
         surface().fore_colour = kBlack;

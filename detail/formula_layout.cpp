@@ -9,15 +9,15 @@ namespace lodrex::formula {
 namespace {
 
 // Proportions of the serif face and of the layout, in ems of the current size.
-constexpr double kInkAscent = 0.69;   // digits, capitals and ascenders
+constexpr double kInkAscent = 0.69;  // digits, capitals and ascenders
 constexpr double kInkDescent = 0.22;  // descenders and commas
-constexpr double kFaceAscent = 0.891; // baseline below the top of the text box
-constexpr double kAxis = 0.25;        // height of the minus sign: fraction bars sit here
+constexpr double kFaceAscent = 0.891;  // baseline below the top of the text box
+constexpr double kAxis = 0.25;  // height of the minus sign: fraction bars sit here
 constexpr double kScriptScale = 0.7;
 constexpr double kOpSpace = 0.2;
 
 class TextNode : public Node {
-public:
+  public:
     TextNode(std::string s, bool italic) : s_(std::move(s)), italic_(italic) {}
     Box layout(double size) const override {
         Box b;
@@ -32,13 +32,13 @@ public:
         return b;
     }
 
-private:
+  private:
     std::string s_;
     bool italic_;
 };
 
 class SpaceNode : public Node {
-public:
+  public:
     explicit SpaceNode(double em) : em_(em) {}
     Box layout(double size) const override {
         Box b;
@@ -46,12 +46,12 @@ public:
         return b;
     }
 
-private:
+  private:
     double em_;
 };
 
 class RowNode : public Node {
-public:
+  public:
     explicit RowNode(std::vector<Expr> items) : items_(std::move(items)) {}
     Box layout(double size) const override {
         Box b;
@@ -65,7 +65,7 @@ public:
         return b;
     }
 
-private:
+  private:
     std::vector<Expr> items_;
 };
 
@@ -80,7 +80,7 @@ Ink line_ink(double x1, double y1, double x2, double y2) {
 }
 
 class FracNode : public Node {
-public:
+  public:
     FracNode(Expr num, Expr den) : num_(std::move(num)), den_(std::move(den)) {}
     Box layout(double size) const override {
         const Box num = num_->layout(size), den = den_->layout(size);
@@ -97,14 +97,14 @@ public:
         return b;
     }
 
-private:
+  private:
     Expr num_, den_;
 };
 
 // A radical sign drawn as a polyline: a short rising tick, the long stroke down to the bottom
 // of the radicand, the stroke up to the bar, and the bar over the whole radicand.
 class RootNode : public Node {
-public:
+  public:
     explicit RootNode(Expr body) : body_(std::move(body)) {}
     Box layout(double size) const override {
         const Box body = body_->layout(size);
@@ -125,12 +125,12 @@ public:
         return b;
     }
 
-private:
+  private:
     Expr body_;
 };
 
 class ScriptNode : public Node {
-public:
+  public:
     ScriptNode(Expr base, Expr lower, Expr upper)
         : base_(std::move(base)), lower_(std::move(lower)), upper_(std::move(upper)) {}
     Box layout(double size) const override {
@@ -157,14 +157,14 @@ public:
         return b;
     }
 
-private:
+  private:
     Expr base_, lower_, upper_;
 };
 
 // Round or square delimiters: the font's glyphs around a one-line body, drawn strokes around a
 // taller one (a fraction or a root inside).
 class FenceNode : public Node {
-public:
+  public:
     FenceNode(Expr body, bool square) : body_(std::move(body)), square_(square) {}
     Box layout(double size) const override {
         const Box body = body_->layout(size);
@@ -172,7 +172,7 @@ public:
         return one_line ? glyphs(body, size) : strokes(body, size);
     }
 
-private:
+  private:
     Box glyphs(const Box& body, double size) const {
         const Expr open = std::make_shared<TextNode>(square_ ? "[" : "(", false);
         const Expr close = std::make_shared<TextNode>(square_ ? "]" : ")", false);
@@ -228,11 +228,11 @@ private:
 };
 
 class ScaledNode : public Node {
-public:
+  public:
     ScaledNode(Expr body, double factor) : body_(std::move(body)), factor_(factor) {}
     Box layout(double size) const override { return body_->layout(size * factor_); }
 
-private:
+  private:
     Expr body_;
     double factor_;
 };
@@ -258,7 +258,9 @@ Expr frac(Expr numerator, Expr denominator) {
     return std::make_shared<FracNode>(std::move(numerator), std::move(denominator));
 }
 Expr root(Expr radicand) { return std::make_shared<RootNode>(std::move(radicand)); }
-Expr sub(Expr base, Expr subscript) { return std::make_shared<ScriptNode>(std::move(base), std::move(subscript), nullptr); }
+Expr sub(Expr base, Expr subscript) {
+    return std::make_shared<ScriptNode>(std::move(base), std::move(subscript), nullptr);
+}
 Expr sup(Expr base, Expr superscript) {
     return std::make_shared<ScriptNode>(std::move(base), nullptr, std::move(superscript));
 }

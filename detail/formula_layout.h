@@ -25,7 +25,7 @@ double text_advance(const std::string& utf8, double size, bool italic);
 struct Ink {
     enum class Kind { text, line };
     Kind kind = Kind::text;
-    double x = 0, y = 0;    // text: left end on the baseline; line: first end
+    double x = 0, y = 0;  // text: left end on the baseline; line: first end
     double x2 = 0, y2 = 0;  // line: second end
     std::string text;
     double size = 0;
@@ -40,23 +40,23 @@ struct Box {
 };
 
 class Node {
-public:
+  public:
     virtual ~Node() = default;
     virtual Box layout(double size) const = 0;
 };
 using Expr = std::shared_ptr<const Node>;
 
-Expr text(std::string s);    // upright: numbers, subscripts, names
+Expr text(std::string s);  // upright: numbers, subscripts, names
 Expr italic(std::string s);  // a variable
-Expr op(std::string s);      // a binary operator or relation with space on both sides
-Expr space(double em);       // horizontal space in ems of the current size
+Expr op(std::string s);  // a binary operator or relation with space on both sides
+Expr space(double em);  // horizontal space in ems of the current size
 Expr row(std::vector<Expr> items);
 Expr frac(Expr numerator, Expr denominator);
 Expr root(Expr radicand);
 Expr sub(Expr base, Expr subscript);
 Expr sup(Expr base, Expr superscript);
 Expr subsup(Expr base, Expr subscript, Expr superscript);
-Expr parens(Expr body);    // ( ... )
+Expr parens(Expr body);  // ( ... )
 Expr brackets(Expr body);  // [ ... ]
 Expr scaled(Expr body, double factor);  // the body at a smaller (or larger) size
 

@@ -43,8 +43,7 @@ Expr mode_c() {
     const Expr radicand = row({beta(), plus(), num("2"), sup(beta(), num("2")), inner, plus(), sup(beta(), num("3")),
                                sup(parens(ratio()), num("2"))});
     return row({frac(embedment(1, 1), row({num("1"), plus(), beta()})), thin(),
-                brackets(row({root(radicand), minus(), beta(), parens(row({num("1"), plus(), ratio()}))})),
-                rope()});
+                brackets(row({root(radicand), minus(), beta(), parens(row({num("1"), plus(), ratio()}))})), rope()});
 }
 
 // (d), (j): 1,05 fh,1,k t1 d/(2+β) [ √(2β(1+β) + 4β(2+β) My,Rk/(fh,1,k d t1²)) − β ] + Fax,Rk/4
@@ -58,11 +57,11 @@ Expr mode_d() {
 
 // (e): 1,05 fh,1,k t2 d/(1+2β) [ √(2β²(1+β) + 4β(1+2β) My,Rk/(fh,1,k d t2²)) − β ] + Fax,Rk/4
 Expr mode_e() {
-    const Expr moment =
-        frac(row({num("4"), beta(), parens(row({num("1"), plus(), num("2"), beta()})), thin(), my_rk()}),
-             row({fh(1), thin(), d(), thin(), t_squared(2)}));
-    const Expr radicand =
-        row({num("2"), sup(beta(), num("2")), parens(row({num("1"), plus(), beta()})), plus(), moment});
+    const Expr moment = frac(
+        row({num("4"), beta(), parens(row({num("1"), plus(), num("2"), beta()})), thin(), my_rk()}),
+        row({fh(1), thin(), d(), thin(), t_squared(2)}));
+    const Expr radicand = row(
+        {num("2"), sup(beta(), num("2")), parens(row({num("1"), plus(), beta()})), plus(), moment});
     return row({num("1,05"), thin(), frac(embedment(1, 2), row({num("1"), plus(), num("2"), beta()})), thin(),
                 brackets(row({root(radicand), minus(), beta()})), rope()});
 }
@@ -75,12 +74,15 @@ Expr mode_f() {
 
 Expr formula_of(FormulaId id) {
     switch (id) {
-        case FormulaId::a: case FormulaId::g: return mode_a();
+        case FormulaId::a:
+        case FormulaId::g: return mode_a();
         case FormulaId::b: return mode_b();
         case FormulaId::c: return mode_c();
-        case FormulaId::d: case FormulaId::j: return mode_d();
+        case FormulaId::d:
+        case FormulaId::j: return mode_d();
         case FormulaId::e: return mode_e();
-        case FormulaId::f: case FormulaId::k: return mode_f();
+        case FormulaId::f:
+        case FormulaId::k: return mode_f();
         case FormulaId::h: return mode_h();
     }
     return mode_a();
@@ -101,8 +103,8 @@ Rect fit_formula(const Picture& picture, const DrawingSurface& surface, const Re
     const double pt_y = surface.points_per_unit_y();
     const double pt_x = pt_y * surface.aspect();
     if (!(pt_y > 0) || !(pt_x > 0)) return box;  // a surface with no size yet: nothing to fit
-    const double k = std::min({1.0, std::fabs(box.width) * pt_x / picture.width_pt(),
-                               std::fabs(box.height) * pt_y / picture.height_pt()});
+    const double k = std::min(
+        {1.0, std::fabs(box.width) * pt_x / picture.width_pt(), std::fabs(box.height) * pt_y / picture.height_pt()});
     const double w = picture.width_pt() * k / pt_x;
     const double h = picture.height_pt() * k / pt_y;
     const double down = box.height < 0 ? -1.0 : 1.0;  // the direction from the top to the bottom

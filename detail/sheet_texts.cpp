@@ -43,8 +43,7 @@ template <std::size_t N>
 MemberTexts look_up(const std::array<Entry, N>& table, const std::string& code, Language language) {
     const bool nor = language == Language::nor;
     for (const auto& e : table)
-        if (covers(e.codes, code))
-            return {std::string(nor ? e.t1_no : e.t1_en), std::string(nor ? e.t2_no : e.t2_en)};
+        if (covers(e.codes, code)) return {std::string(nor ? e.t1_no : e.t1_en), std::string(nor ? e.t2_no : e.t2_en)};
     return {};
 }
 

@@ -13,7 +13,7 @@
 namespace lodrex {
 
 class SheetWriter {
-public:
+  public:
     explicit SheetWriter(DrawingSurface& surface) : s_(surface) {}
 
     double L = 0;  // running line number
@@ -34,7 +34,7 @@ public:
 
     static constexpr double kGap = 0.5;  // between a moved item and the text it clears
 
-private:
+  private:
     struct Extent {
         double left, right, top, height;
     };

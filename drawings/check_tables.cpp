@@ -29,42 +29,41 @@ constexpr ItemSequence kSequences[] = {
     {{"1.3.a"}, 5, "a1 a2 a3 a4 S1 - a5 - b1 b2 S2 - b3 b4 - b5 -"},
     {{"1.3.b"}, 5, "a1 a2 S1 - a3 a4 - a5 - b1 b2 b3 b4 S2 - b5 -"},
     {{"1.4. "}, 5, "a1 a2 a3 S1 - a4 - a5 - b1 b2 b3 S2 - b4 - b5 -"},
-    {{"1.6. "}, 5,
+    {{"1.6. "},
+     5,
      "a1@0 a2@1 a3@2 a4@3 S1@4 -@5 a5@6 -@6.6 a6@7.6 -@8 b1@9 b2@10 b3@11 S2@12 -@13 b4@14 b5@15 -@15.4 "
      "b6@16.4 -@17"},
     {{"2.1. "}, 5, "a1 a2 S1 - b1 b2 S2 - b3"},
     {{"2.2. "}, 5, "a1@0 a2@1 a3@2 S1@3 -@4 b1@5 b2@6 S2@7 -@8 b3@9 -@9.6 b4@10.6"},
     {{"2.3. "}, 5, "a1@0 a2@1 a3@2 a4@3 S1@4 -@5 b1@6 b2@7 S2@8 -@9 b3@10 b4@11 -@11.6 b5@12.6"},
-    {{"2.4. "}, 5,
-     "a1@0 a2@1 a3@2 S1@3 -@4 a4@5 -@5.6 b1@6.6 b2@7.6 b3@8.6 S2@9.6 -@10.6 b4@11.6 -@12.2 b5@13.2"},
-    {{"2.6. "}, 5,
+    {{"2.4. "}, 5, "a1@0 a2@1 a3@2 S1@3 -@4 a4@5 -@5.6 b1@6.6 b2@7.6 b3@8.6 S2@9.6 -@10.6 b4@11.6 -@12.2 b5@13.2"},
+    {{"2.6. "},
+     5,
      "a1@0 a2@1 a3@2 a4@3 S1@4 -@5 a5@6 -@6.6 b1@7.6 b2@8.6 b3@9.6 S2@10.6 -@11.6 b4@12.6 b5@13.6 -@14.2 "
      "b6@15.2"},
     {{"3.1. "}, 5.3, "a1@0 a2@1 S1@2 -@3 b1@4 b2@5 S2@6 -@7 b3@8 -@8.6"},
     {{"3.2.a"}, 5, "a1@0 a2@1 S1@2 -@3 a3@4 -@4.6 b1@5.6 b2@6.6 b3@7.6 S2@8.6 -@9.6 b4@10.6 -@11.2"},
     {{"3.2.b"}, 5, "a1@0 a2@1 a3@2 S1@3 -@4 b1@5 b2@6 S2@7 -@8 b3@9 -@9.6 b4@10.6 -@11.2"},
-    {{"3.3.a"}, 5,
-     "a1@0 a2@1 S1@2 -@3 a3@4 a4@5 -@5.6 b1@6.6 b2@7.6 b3@8.6 b4@9.6 S2@10.6 -@11.6 b5@12.6 -@13.2"},
+    {{"3.3.a"}, 5, "a1@0 a2@1 S1@2 -@3 a3@4 a4@5 -@5.6 b1@6.6 b2@7.6 b3@8.6 b4@9.6 S2@10.6 -@11.6 b5@12.6 -@13.2"},
     {{"3.3.b"}, 5, "a1@0 a2@1 a3@2 a4@3 S1@4 -@5 b1@6 b2@7 S2@8 -@9 b3@10 b4@11 -@11.6 b5@12.6 -@13.2"},
-    {{"3.4. "}, 5,
+    {{"3.4. "},
+     5,
      "a1@0 a2@1 a3@2 S1@3 -@4 a4@5 -@5.6 b1@6.6 b2@7.6 b3@8.6 S2@9.6 -@10.6 b4@11.6 -@12.2 b5@13.2 -@13.8"},
-    {{"3.6. "}, 5,
+    {{"3.6. "},
+     5,
      "a1@0 a2@1 a3@2 a4@3 S1@4 -@5 a5@6 -@6.6 b1@7.6 b2@8.6 b3@9.6 S2@10.6 -@11.6 b4@12.6 b5@13.6 -@14.2 "
      "b6@15.2 -@15.8"},
     {{"4.1. ", "5.1. "}, 5, "a1@0 a2@1 S1@2 -@3 a3@4 -@4.6 b1@5.6 b2@6.6 S2@7.6 -@8.6 b3@9.6 -@10.2"},
-    {{"4.2.a", "5.2.a"}, 5,
-     "a1@0 a2@1 S1@2 -@3 a3@4 -@4.6 b1@5.6 b2@6.6 b3@7.6 S2@8.6 -@9.6 b4@10.6 -@11.2"},
-    {{"4.2.b", "5.2.b"}, 5,
-     "a1@0 a2@1 a3@2 S1@3 -@4 a4@5 -@5.6 b1@6.6 b2@7.6 S2@8.6 -@9.6 b3@10.6 -@11.2"},
-    {{"4.3.a", "5.3.a"}, 5,
-     "a1@0 a2@1 S1@2 -@3 a3@4 -@4.6 b1@5.6 b2@6.6 b3@7.6 b4@8.6 S2@9.6 -@10.6 b5@11.6 -@12.2"},
-    {{"4.3.b", "5.3.b"}, 5,
-     "a1@0 a2@1 a3@2 a4@3 S1@4 -@5 a5@6 -@6.6 b1@7.6 b2@8.6 S2@9.6 -@10.6 b3@11.6 -@12.2"},
-    {{"4.4. ", "5.4. "}, 5,
-     "a1@0 a2@1 a3@2 S1@3 -@4 a4@5 -@5.6 b1@6.6 b2@7.6 b3@8.6 S2@9.6 -@10.6 b4@11.6 -@12.2"},
-    {{"4.6.a", "5.6.a"}, 5,
+    {{"4.2.a", "5.2.a"}, 5, "a1@0 a2@1 S1@2 -@3 a3@4 -@4.6 b1@5.6 b2@6.6 b3@7.6 S2@8.6 -@9.6 b4@10.6 -@11.2"},
+    {{"4.2.b", "5.2.b"}, 5, "a1@0 a2@1 a3@2 S1@3 -@4 a4@5 -@5.6 b1@6.6 b2@7.6 S2@8.6 -@9.6 b3@10.6 -@11.2"},
+    {{"4.3.a", "5.3.a"}, 5, "a1@0 a2@1 S1@2 -@3 a3@4 -@4.6 b1@5.6 b2@6.6 b3@7.6 b4@8.6 S2@9.6 -@10.6 b5@11.6 -@12.2"},
+    {{"4.3.b", "5.3.b"}, 5, "a1@0 a2@1 a3@2 a4@3 S1@4 -@5 a5@6 -@6.6 b1@7.6 b2@8.6 S2@9.6 -@10.6 b3@11.6 -@12.2"},
+    {{"4.4. ", "5.4. "}, 5, "a1@0 a2@1 a3@2 S1@3 -@4 a4@5 -@5.6 b1@6.6 b2@7.6 b3@8.6 S2@9.6 -@10.6 b4@11.6 -@12.2"},
+    {{"4.6.a", "5.6.a"},
+     5,
      "a1@0 a2@1 a3@2 S1@3 -@4 a4@5 -@5.6 b1@6.6 b2@7.6 b3@8.6 b4@9.6 S2@10.6 -@11.6 b5@12.6 -@13.2"},
-    {{"4.6.b", "5.6.b"}, 5,
+    {{"4.6.b", "5.6.b"},
+     5,
      "a1@0 a2@1 a3@2 a4@3 S1@4 -@5 a5@6 -@6.6 b1@7.6 b2@8.6 b3@9.6 S2@10.6 -@11.6 b4@12.6 -@13.2"},
 };
 
@@ -79,10 +78,14 @@ CheckTableLayout parse(const ItemSequence& seq) {
         const auto at = token.find('@');
         item.line = at == std::string::npos ? next_line : std::strtod(token.c_str() + at + 1, nullptr);
         const std::string what = token.substr(0, at);
-        if (what == "S1") item.kind = CheckItem::Kind::sum_1;
-        else if (what == "S2") item.kind = CheckItem::Kind::sum_2;
-        else if (what == "-") item.kind = CheckItem::Kind::separator;
-        else item.row = what;
+        if (what == "S1")
+            item.kind = CheckItem::Kind::sum_1;
+        else if (what == "S2")
+            item.kind = CheckItem::Kind::sum_2;
+        else if (what == "-")
+            item.kind = CheckItem::Kind::separator;
+        else
+            item.row = what;
         next_line = item.line + 1;
         out.items.push_back(std::move(item));
     }
@@ -134,8 +137,7 @@ void print_row(const Table& t, const SpacingRow& row, double y) {
     print_at(t.surface, 89, y, format_minimum(bolt ? row.bolt_min : row.connector_min));
 }
 
-void print_sum(const Table& t, const DesignState& s, const SpacingSum& sum, bool member_2, double y,
-               double step) {
+void print_sum(const Table& t, const DesignState& s, const SpacingSum& sum, bool member_2, double y, double step) {
     const float value = sum_of(sum, t.fastener);
     const bool fits = sum_fits(value, member_2 ? s.h2 : s.h1);
     print_at(t.surface, 2, y, sum.label);

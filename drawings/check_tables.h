@@ -17,8 +17,8 @@ namespace lodrex {
 struct CheckItem {
     enum class Kind { row, sum_1, sum_2, separator };
     Kind kind = Kind::row;
-    std::string row;   // the row name, for Kind::row
-    double line = 0;   // line index k: the item is printed at y = 99 - k x step
+    std::string row;  // the row name, for Kind::row
+    double line = 0;  // line index k: the item is printed at y = 99 - k x step
 };
 
 struct CheckTableLayout {

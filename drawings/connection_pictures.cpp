@@ -12,8 +12,7 @@ using namespace sketch;
 
 constexpr MemberEnd kCut = MemberEnd::cut, kBroken = MemberEnd::broken;
 
-Member member(Point origin, double angle, double depth, double from, double to, MemberEnd from_end,
-              MemberEnd to_end) {
+Member member(Point origin, double angle, double depth, double from, double to, MemberEnd from_end, MemberEnd to_end) {
     Member m;
     m.origin = origin;
     m.angle = angle;
@@ -27,10 +26,10 @@ Member member(Point origin, double angle, double depth, double from, double to, 
 
 // What else a connection picture marks, per type (side-view lengths in points).
 struct PictureMarks {
-    double arrow_from, arrow_to;      // the load arrow along the loaded member's axis
-    int p_side;                       // P on the +t (+1) or -t (-1) side of that member
-    std::array<double, 2> tag_at;     // where along each member its number sits
-    bool sections_swapped;            // member 2's cross-section above member 1's
+    double arrow_from, arrow_to;  // the load arrow along the loaded member's axis
+    int p_side;  // P on the +t (+1) or -t (-1) side of that member
+    std::array<double, 2> tag_at;  // where along each member its number sits
+    bool sections_swapped;  // member 2's cross-section above member 1's
 };
 
 constexpr std::array<PictureMarks, 5> kMarks{{

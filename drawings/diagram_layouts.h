@@ -16,8 +16,8 @@ struct DiagramLayout {
     std::array<const char*, 2> codes;  // layout codes drawn from this description (second may be null)
     // Names, blank separated, in order from one edge to the other / along the grain.
     const char* across_1;  // edges and spacings across member 1
-    const char* along_1;   // spacings along member 1 between its bolts ("" when not named)
-    const char* end_1;     // member 1's end distance ("" when it runs through the joint)
+    const char* along_1;  // spacings along member 1 between its bolts ("" when not named)
+    const char* end_1;  // member 1's end distance ("" when it runs through the joint)
     const char* across_2;
     const char* along_2;
     const char* end_2;

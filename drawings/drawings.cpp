@@ -35,8 +35,7 @@ std::shared_ptr<const Picture> connection_picture(std::string_view shear_code) {
     return drawn_once(std::pair{type, shear_case}, [&] { return draw_connection_picture(type, shear_case); });
 }
 
-std::shared_ptr<const Picture> spacing_diagram(int type, int bolt_count, LayoutAlt layout_alt,
-                                               bool compression) {
+std::shared_ptr<const Picture> spacing_diagram(int type, int bolt_count, LayoutAlt layout_alt, bool compression) {
     const Layout* layout = find_layout(type, bolt_count, layout_alt);
     if (!layout) return nullptr;
     const DiagramLayout* diagram = find_diagram_layout(layout->code);

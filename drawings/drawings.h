@@ -17,8 +17,7 @@ std::shared_ptr<const Picture> connection_picture(std::string_view shear_code);
 // The spacing diagram of the layout chosen by type, bolt count and layout_alt ("b" selects
 // alternative b where the count has one), under compression or tension; nullptr when the type or
 // count is unknown.
-std::shared_ptr<const Picture> spacing_diagram(int type, int bolt_count, LayoutAlt layout_alt,
-                                               bool compression);
+std::shared_ptr<const Picture> spacing_diagram(int type, int bolt_count, LayoutAlt layout_alt, bool compression);
 
 // Artwork.
 std::shared_ptr<const Picture> type_button_picture(int type);  // sketch on the type buttons 1..5

@@ -29,7 +29,7 @@ std::vector<Point> Member::corners() const {
 
 std::vector<Point> Member::shape() const {
     std::vector<Point> out;
-    add_end(out, *this, to, to_end, 1.0, true);      // +t corner to -t corner at the far end
+    add_end(out, *this, to, to_end, 1.0, true);  // +t corner to -t corner at the far end
     add_end(out, *this, from, from_end, -1.0, false);  // back along -t, then up the near end
     return out;
 }

@@ -12,10 +12,10 @@ namespace lodrex::sketch {
 enum class MemberEnd { cut, broken };
 
 struct Member {
-    Point origin;          // a point on the member's axis
-    double angle = 0;      // direction of the grain, degrees anticlockwise from the x axis
-    double depth = 40;     // across the grain
-    double from = -50;     // extent along the axis, measured from origin (from < to)
+    Point origin;  // a point on the member's axis
+    double angle = 0;  // direction of the grain, degrees anticlockwise from the x axis
+    double depth = 40;  // across the grain
+    double from = -50;  // extent along the axis, measured from origin (from < to)
     double to = 50;
     MemberEnd from_end = MemberEnd::broken;
     MemberEnd to_end = MemberEnd::broken;

@@ -19,8 +19,10 @@ std::optional<std::pair<Point, Point>> clip_segment(Point a, Point b, const Box&
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return std::nullopt;
     }
     return std::make_pair(lerp(a, b, t0), lerp(a, b, t1));
@@ -44,8 +46,10 @@ std::optional<std::pair<Point, Point>> clip_segment(Point a, Point b, const std:
             continue;
         }
         const double t = -num / den;
-        if (den > 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (den > 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 >= t1) return std::nullopt;
     }
     return std::make_pair(lerp(a, b, t0), lerp(a, b, t1));
@@ -68,12 +72,8 @@ std::vector<Point> clip_polygon(const std::vector<Point>& polygon, const Box& bo
             }
         }
     };
-    const auto at_x = [](double x) {
-        return [x](Point p, Point q) { return lerp(p, q, (x - p.x) / (q.x - p.x)); };
-    };
-    const auto at_y = [](double y) {
-        return [y](Point p, Point q) { return lerp(p, q, (y - p.y) / (q.y - p.y)); };
-    };
+    const auto at_x = [](double x) { return [x](Point p, Point q) { return lerp(p, q, (x - p.x) / (q.x - p.x)); }; };
+    const auto at_y = [](double y) { return [y](Point p, Point q) { return lerp(p, q, (y - p.y) / (q.y - p.y)); }; };
     pass([&](Point p) { return p.x >= box.x0; }, at_x(box.x0));
     pass([&](Point p) { return p.x <= box.x1; }, at_x(box.x1));
     pass([&](Point p) { return p.y >= box.y0; }, at_y(box.y0));

@@ -9,12 +9,12 @@ namespace {
 
 // Advance widths of printable ASCII in thousandths of an em.
 constexpr std::array<std::uint16_t, 95> kArial = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  //  !"#$%&'()*+,-./
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0-9:;<=>?
+    278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  //  !"#$%&'()*+,-./
+    556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0-9:;<=>?
     1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @A-O
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P-Z[\]^_
-    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // `a-o
-    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,        // p-z{|}~
+    667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // P-Z[\]^_
+    333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // `a-o
+    556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,  // p-z{|}~
 };
 
 std::vector<char32_t> decode(std::string_view s) {
@@ -23,9 +23,16 @@ std::vector<char32_t> decode(std::string_view s) {
         const auto b = static_cast<unsigned char>(s[i]);
         char32_t c = b;
         std::size_t len = 1;
-        if (b >= 0xF0) { c = b & 0x07; len = 4; }
-        else if (b >= 0xE0) { c = b & 0x0F; len = 3; }
-        else if (b >= 0xC0) { c = b & 0x1F; len = 2; }
+        if (b >= 0xF0) {
+            c = b & 0x07;
+            len = 4;
+        } else if (b >= 0xE0) {
+            c = b & 0x0F;
+            len = 3;
+        } else if (b >= 0xC0) {
+            c = b & 0x1F;
+            len = 2;
+        }
         for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
             c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out.push_back(c);
@@ -48,16 +55,32 @@ bool reaches_cap_height(char32_t c) {
     if (c >= U'A' && c <= U'Z') return true;
     if (c >= U'0' && c <= U'9') return true;
     switch (c) {
-        case U'b': case U'd': case U'f': case U'h': case U'i': case U'j': case U'k': case U'l': case U't':
-        case U'°': case U'(': case U')': case U'?':
-            return true;
+        case U'b':
+        case U'd':
+        case U'f':
+        case U'h':
+        case U'i':
+        case U'j':
+        case U'k':
+        case U'l':
+        case U't':
+        case U'°':
+        case U'(':
+        case U')':
+        case U'?': return true;
         default: return false;
     }
 }
 
 bool has_descender(char32_t c) {
     switch (c) {
-        case U'g': case U'j': case U'p': case U'q': case U'y': case U'(': case U')': return true;
+        case U'g':
+        case U'j':
+        case U'p':
+        case U'q':
+        case U'y':
+        case U'(':
+        case U')': return true;
         default: return false;
     }
 }

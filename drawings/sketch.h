@@ -32,7 +32,7 @@ double text_width(std::string_view utf8, const TextStyle& style);
 Box text_box(Point centre, std::string_view utf8, const TextStyle& style);
 
 class Sketch {
-public:
+  public:
     Sketch(double width_pt, double height_pt);
 
     double width() const { return width_; }
@@ -63,7 +63,7 @@ public:
     std::shared_ptr<const Picture> finish() const { return recorder_.finish(); }
     const PictureRecorder& recorder() const { return recorder_; }
 
-private:
+  private:
     Point units(Point p) const { return {p.x * 100.0 / width_, p.y * 100.0 / height_}; }
     void use(const Pen& pen);
     void stroke_obstacles(const std::vector<Point>& points, bool closed);

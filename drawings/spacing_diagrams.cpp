@@ -13,23 +13,23 @@ using namespace sketch;
 
 // How one member lies in the diagram of a connection type (lengths in points).
 struct MemberFrame {
-    double angle;                // grain direction, degrees
-    double depth;                // drawn depth across the grain
+    double angle;  // grain direction, degrees
+    double depth;  // drawn depth across the grain
     MemberEnd from_end, to_end;  // the member's two ends, before and beyond the joint
-    double from_at, to_at;       // where they lie along the axis, from the joint centre
-    double end_gap;              // when above 0: a cut end lies this far beyond the outermost bolt
-    double across_at;            // where along the axis the chain across the member is drawn
-    int label_side;              // names of that chain beyond it (+1) or before it (-1)
-    int along_side;              // chain along the member beside the bolt line on +t (+1) or -t (-1)
+    double from_at, to_at;  // where they lie along the axis, from the joint centre
+    double end_gap;  // when above 0: a cut end lies this far beyond the outermost bolt
+    double across_at;  // where along the axis the chain across the member is drawn
+    int label_side;  // names of that chain beyond it (+1) or before it (-1)
+    int along_side;  // chain along the member beside the bolt line on +t (+1) or -t (-1)
 };
 
 struct JointFrame {
-    Point centre;                    // middle of the bolt group
+    Point centre;  // middle of the bolt group
     std::array<MemberFrame, 2> members;
-    int front;                       // member drawn in front (0 or 1)
-    int loaded;                      // member carrying P
-    double arrow_near, arrow_far;    // stretch of the loaded member's axis the arrow covers
-    int p_side;                      // P beside the arrow on +t (+1) or -t (-1)
+    int front;  // member drawn in front (0 or 1)
+    int loaded;  // member carrying P
+    double arrow_near, arrow_far;  // stretch of the loaded member's axis the arrow covers
+    int p_side;  // P beside the arrow on +t (+1) or -t (-1)
 };
 
 constexpr MemberEnd kCut = MemberEnd::cut, kBroken = MemberEnd::broken;
@@ -43,25 +43,40 @@ constexpr MemberEnd kCut = MemberEnd::cut, kBroken = MemberEnd::broken;
 // loaded member, the arrow's stretch and the side of P.
 constexpr std::array<JointFrame, 5> kFrames{{
     {{130, 96},
-     {{{60, 84, kCut, kBroken, -77, 140, 0, 80, 1, -1},
-       {0, 80, kCut, kBroken, -120, 110, 0, 84, 1, -1}}},
-     1, 0, 102, 132, 1},
+     {{{60, 84, kCut, kBroken, -77, 140, 0, 80, 1, -1}, {0, 80, kCut, kBroken, -120, 110, 0, 84, 1, -1}}},
+     1,
+     0,
+     102,
+     132,
+     1},
     {{125, 138},
-     {{{25, 72, kBroken, kBroken, -118, 122, 0, -88, 1, 1},
-       {90, 76, kBroken, kCut, -133, 66, 0, -66, -1, -1}}},
-     1, 1, -88, -124, 1},
+     {{{25, 72, kBroken, kBroken, -118, 122, 0, -88, 1, 1}, {90, 76, kBroken, kCut, -133, 66, 0, -66, -1, -1}}},
+     1,
+     1,
+     -88,
+     -124,
+     1},
     {{100, 120},
-     {{{55, 72, kBroken, kBroken, -115, 130, 0, 79, 1, 1},
-       {0, 72, kCut, kBroken, 0, 140, 24, 72, 1, -1}}},
-     1, 1, 98, 130, 1},
+     {{{55, 72, kBroken, kBroken, -115, 130, 0, 79, 1, 1}, {0, 72, kCut, kBroken, 0, 140, 24, 72, 1, -1}}},
+     1,
+     1,
+     98,
+     130,
+     1},
     {{145, 166},
-     {{{0, 90, kBroken, kCut, -137, 0, 60, -100, -1, -1},
-       {90, 80, kBroken, kCut, -160, 0, 18, -58, -1, -1}}},
-     1, 1, -84, -132, 1},
+     {{{0, 90, kBroken, kCut, -137, 0, 60, -100, -1, -1}, {90, 80, kBroken, kCut, -160, 0, 18, -58, -1, -1}}},
+     1,
+     1,
+     -84,
+     -132,
+     1},
     {{145, 84},
-     {{{0, 90, kBroken, kCut, -137, 0, 60, -100, -1, 1},
-       {90, 80, kCut, kBroken, 0, 160, 18, 58, 1, 1}}},
-     1, 1, 84, 132, 1},
+     {{{0, 90, kBroken, kCut, -137, 0, 60, -100, -1, 1}, {90, 80, kCut, kBroken, 0, 160, 18, 58, 1, 1}}},
+     1,
+     1,
+     84,
+     132,
+     1},
 }};
 
 constexpr double kBoltRadius = 3.8;
@@ -92,8 +107,8 @@ std::vector<Point> spots_beside(Point a, Point b, const std::string& name, Point
     const Point mid = lerp(a, b, 0.5), e = unit(side), d = unit(b - a);
     const double r = kLabelGap + reach_of(name, e);
     const Point shift = d * (length(b - a) * 0.22);
-    std::vector<Point> out{mid + e * r, mid - e * r, mid + e * r + shift, mid + e * r - shift,
-                           mid - e * r + shift, mid - e * r - shift};
+    std::vector<Point> out{mid + e * r,         mid - e * r,         mid + e * r + shift,
+                           mid + e * r - shift, mid - e * r + shift, mid - e * r - shift};
     for (double more : {5.0, 9.0, 14.0}) {
         out.push_back(mid + e * (r + more));
         out.push_back(mid - e * (r + more));

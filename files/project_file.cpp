@@ -325,8 +325,7 @@ std::string file_error_message(const FileError& e, Language language, const std:
         case FileErrorKind::unreadable:
             return eng ? "Cannot read file : -" + e.path + " (" + e.reason + ")"
                        : "Kan ikke lese filen : -" + e.path + " (" + e.reason + ")";
-        case FileErrorKind::refused:
-            return e.refusal ? refusal_message(*e.refusal, language, version) : std::string{};
+        case FileErrorKind::refused: return e.refusal ? refusal_message(*e.refusal, language, version) : std::string{};
         case FileErrorKind::read_only:
             return eng ? "Could not save the project to " + e.path +
                              ": the file is write-protected (you may not change it); it is unchanged."

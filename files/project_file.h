@@ -15,18 +15,18 @@
 namespace lodrex {
 
 enum class FileErrorKind {
-    not_found,     // no file at the path
-    unreadable,    // the file exists but could not be read
-    refused,       // read, but the record cannot be used (see refusal)
+    not_found,  // no file at the path
+    unreadable,  // the file exists but could not be read
+    refused,  // read, but the record cannot be used (see refusal)
     write_failed,  // saving failed; the file at the path is as it was
-    read_only,     // saving refused: the user may not write the file; it is as it was
-    not_regular,   // not a file of bytes (folder, pipe, device, socket); reason names what it is
+    read_only,  // saving refused: the user may not write the file; it is as it was
+    not_regular,  // not a file of bytes (folder, pipe, device, socket); reason names what it is
 };
 
 struct FileError {
     FileErrorKind kind;
     std::string path;
-    std::string reason;                    // the system's words, for unreadable and write_failed
+    std::string reason;  // the system's words, for unreadable and write_failed
     std::optional<RecordRefusal> refusal;  // for refused
 };
 
@@ -35,7 +35,7 @@ struct FileError {
 std::string file_error_message(const FileError& error, Language language, const std::string& version);
 
 struct ReadProjectResult {
-    ProjectRecord record;            // meaningful only when error is empty
+    ProjectRecord record;  // meaningful only when error is empty
     std::optional<FileError> error;
     bool ok() const { return !error; }
 };

@@ -9,7 +9,7 @@ namespace lodrex {
 namespace {
 
 class Writer {
-public:
+  public:
     explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
 
     void operator()(const char*, const std::string& text, std::size_t width) {
@@ -25,7 +25,7 @@ public:
     }
     std::size_t pos() const { return pos_; }
 
-private:
+  private:
     void put16(std::uint16_t v) {
         out_[pos_++] = static_cast<std::uint8_t>(v & 0xFF);
         out_[pos_++] = static_cast<std::uint8_t>(v >> 8);
@@ -35,7 +35,7 @@ private:
 };
 
 class Reader {
-public:
+  public:
     explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
 
     void operator()(const char*, std::string& text, std::size_t width) {
@@ -51,7 +51,7 @@ public:
     }
     std::size_t pos() const { return pos_; }
 
-private:
+  private:
     std::uint16_t get16() {
         const auto v = static_cast<std::uint16_t>(in_[pos_] | (in_[pos_ + 1] << 8));
         pos_ += 2;

@@ -17,17 +17,17 @@ namespace lodrex {
 
 inline constexpr std::size_t kProjectRecordSize = 1456;
 // Offsets of the reserved part, which is written as zero bytes.
-inline constexpr std::size_t kRecordFieldsEnd = 228;         // first reserved byte
-inline constexpr std::size_t kVariableTextsOffset = 852;     // 101 texts: int16 byte count + bytes
+inline constexpr std::size_t kRecordFieldsEnd = 228;  // first reserved byte
+inline constexpr std::size_t kVariableTextsOffset = 852;  // 101 texts: int16 byte count + bytes
 inline constexpr std::size_t kVariableTextsCount = 101;
-inline constexpr std::size_t kFixedReservedAfterTexts = 200; // two texts of 100 bytes
+inline constexpr std::size_t kFixedReservedAfterTexts = 200;  // two texts of 100 bytes
 
 // The fields of the record, texts as UTF-8 of exactly their width in characters.
 struct ProjectRecord {
-    std::string file_version;    // text 5
-    std::string project_name;    // text 60
+    std::string file_version;  // text 5
+    std::string project_name;  // text 60
     std::string identification;  // text 60
-    std::string language;        // text 3
+    std::string language;  // text 3
     std::int16_t load_duration_class = 0;
     std::string load_duration_text;  // text 15: the first 15 characters of the 20-character caption
     std::int16_t service_class = 0;
@@ -106,10 +106,10 @@ void visit_record_fields(Record& r, Visitor&& v) {
 
 // Why a record was refused: the field and the value it held, in words the messages can use.
 enum class RefusalReason {
-    too_short,            // value: the length in bytes
-    incompatible,         // the variable-length texts at 852 carry the record past its length
-    out_of_range,         // value outside allowed (e.g. "0..7")
-    not_finite,           // a number field holds NaN or an infinity
+    too_short,  // value: the length in bytes
+    incompatible,  // the variable-length texts at 852 carry the record past its length
+    out_of_range,  // value outside allowed (e.g. "0..7")
+    not_finite,  // a number field holds NaN or an infinity
     unknown_member_kind,  // neither "tre_bjelke" nor "lam_bjelke"
 };
 
@@ -122,12 +122,12 @@ struct RecordRefusal {
     bool operator==(const RecordRefusal&) const = default;
 };
 
-// The message shown for a refused record, in English or Norwegian. `version` is the version text the program holds (its own or the last file's).
-std::string refusal_message(const RecordRefusal& refusal, Language language,
-                            const std::string& version);
+// The message shown for a refused record, in English or Norwegian. `version` is the version text the program holds (its
+// own or the last file's).
+std::string refusal_message(const RecordRefusal& refusal, Language language, const std::string& version);
 
 struct DecodedRecord {
-    ProjectRecord record;                  // meaningful only when refusal is empty
+    ProjectRecord record;  // meaningful only when refusal is empty
     std::optional<RecordRefusal> refusal;  // why the bytes cannot be used
     bool ok() const { return !refusal; }
 };

@@ -15,9 +15,7 @@ void MemorySettingsStore::set_text(const std::string& section, const std::string
 
 std::string recent_file_key(int place) { return "RecentFile" + std::to_string(place); }
 
-std::string recent_file_caption(int place, const std::string& path) {
-    return std::to_string(place) + ". " + path;
-}
+std::string recent_file_caption(int place, const std::string& path) { return std::to_string(place) + ". " + path; }
 
 std::string path_from_recent_caption(const std::string& caption) {
     return caption.size() > 3 ? caption.substr(3) : std::string{};
@@ -66,8 +64,10 @@ void RecentFiles::store(const std::vector<std::string>& list) {
     for (int place = 1; place <= kRecentFilesMax; ++place) {
         const std::string key = recent_file_key(place);
         const auto i = static_cast<std::size_t>(place - 1);
-        if (i < list.size()) store_.set_text(kRecentFilesSection, key, list[i]);
-        else if (!store_.get_text(kRecentFilesSection, key).empty()) store_.set_text(kRecentFilesSection, key, "");
+        if (i < list.size())
+            store_.set_text(kRecentFilesSection, key, list[i]);
+        else if (!store_.get_text(kRecentFilesSection, key).empty())
+            store_.set_text(kRecentFilesSection, key, "");
     }
 }
 

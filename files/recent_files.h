@@ -12,7 +12,7 @@ namespace lodrex {
 
 // Text values addressed by section and key. A missing key reads as empty text.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::string get_text(const std::string& section, const std::string& key) const = 0;
     virtual void set_text(const std::string& section, const std::string& key, const std::string& value) = 0;
@@ -20,11 +20,11 @@ public:
 
 // A store that lives in memory only (tests, and a program run that must not touch the user's settings).
 class MemorySettingsStore final : public SettingsStore {
-public:
+  public:
     std::string get_text(const std::string& section, const std::string& key) const override;
     void set_text(const std::string& section, const std::string& key, const std::string& value) override;
 
-private:
+  private:
     std::map<std::pair<std::string, std::string>, std::string> values_;
 };
 
@@ -40,7 +40,7 @@ std::string recent_file_caption(int place, const std::string& path);
 std::string path_from_recent_caption(const std::string& caption);
 
 class RecentFiles {
-public:
+  public:
     explicit RecentFiles(SettingsStore& store) : store_(store) {}
 
     // The stored paths, newest first, at most four. An empty value is no entry; should the store
@@ -61,7 +61,7 @@ public:
     // engineer asks for it); the entries below move up.
     void remove(const std::string& path);
 
-private:
+  private:
     void store(const std::vector<std::string>& list);
 
     SettingsStore& store_;

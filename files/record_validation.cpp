@@ -118,10 +118,10 @@ std::string refusal_message(const RecordRefusal& f, Language language, const std
             // The program's own words, the same in both languages.
             return "Input file not compatible with Lodrex" + std::string(" Version  ") + version;
         case RefusalReason::too_short:
-            return eng ? "The file is too short to be a Lodrex project: " + f.value +
-                             " bytes, a project file holds " + f.allowed + "."
-                       : "Filen er for kort til å være et Lodrex-prosjekt: " + f.value +
-                             " byte, en prosjektfil har " + f.allowed + ".";
+            return eng ? "The file is too short to be a Lodrex project: " + f.value + " bytes, a project file holds " +
+                             f.allowed + "."
+                       : "Filen er for kort til å være et Lodrex-prosjekt: " + f.value + " byte, en prosjektfil har " +
+                             f.allowed + ".";
         case RefusalReason::out_of_range:
             return eng ? "The project file cannot be opened: the field " + f.field + " holds " + f.value +
                              ", allowed is " + f.allowed + "."

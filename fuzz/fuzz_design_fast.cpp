@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (recalculate_design(run.state, run.table) == RecalcOutcome::done) {
         const Verdict verdict = judge_design(run.state, run.table);
         const float u = run.state.utilisation;
-        if (verdict.passes() && !(std::isfinite(u) && u >= 0.0f && u <= 1.0f)) fail("passing design without a utilisation in 0..1");
+        if (verdict.passes() && !(std::isfinite(u) && u >= 0.0f && u <= 1.0f))
+            fail("passing design without a utilisation in 0..1");
     }
 
     // Saved as the window saves: the texts from the boxes, which show the state's texts.

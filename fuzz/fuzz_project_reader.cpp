@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.outcome = open_record(run.state, run.table, run.record);
 
     // What was accepted saves and reads back byte for byte.
-    const auto bytes = encode_project_record(fill_project_record(run.state, run.state.project_name,
-                                                                 run.state.identification));
+    const auto bytes = encode_project_record(
+        fill_project_record(run.state, run.state.project_name, run.state.identification));
     const DecodedRecord again = decode_project_record(bytes);
     if (!again.ok()) fail("saved record refused", refusal_message(*again.refusal, Language::eng, "1.1.0"));
     if (encode_project_record(again.record) != bytes) fail("saved record changed on reading", "");

@@ -47,7 +47,8 @@ void typed_text(std::string_view text) {
             if (!back.ok()) fail("a shown value does not read back", shown);
             const char* point = std::strchr(pattern, '.');
             const auto decimals = point ? std::count(point, point + std::strlen(point), '0') : 0;
-            const double allowed = 0.5 * std::pow(10.0, -static_cast<double>(decimals)) + std::fabs(p.value) * FLT_EPSILON;
+            const double allowed = 0.5 * std::pow(10.0, -static_cast<double>(decimals)) +
+                                   std::fabs(p.value) * FLT_EPSILON;
             if (std::fabs(static_cast<double>(back.value) - p.value) > allowed) fail("read back differs", shown);
         }
 }

@@ -85,9 +85,9 @@ struct NamedEntity {
     char32_t code_point;
 };
 constexpr NamedEntity kEntities[] = {
-    {"amp", U'&'},     {"lt", U'<'},      {"gt", U'>'},      {"quot", U'"'},    {"apos", U'\''},
-    {"nbsp", 0xA0},    {"aelig", U'æ'},   {"oslash", U'ø'},  {"aring", U'å'},   {"AElig", U'Æ'},
-    {"Oslash", U'Ø'},  {"Aring", U'Å'},   {"copy", U'©'},    {"deg", U'°'},     {"ndash", U'–'},
+    {"amp", U'&'},    {"lt", U'<'},    {"gt", U'>'},     {"quot", U'"'},  {"apos", U'\''},
+    {"nbsp", 0xA0},   {"aelig", U'æ'}, {"oslash", U'ø'}, {"aring", U'å'}, {"AElig", U'Æ'},
+    {"Oslash", U'Ø'}, {"Aring", U'Å'}, {"copy", U'©'},   {"deg", U'°'},   {"ndash", U'–'},
 };
 
 std::string decode_entities(std::string_view s) {
@@ -201,7 +201,7 @@ std::vector<ChmTopic> parse_sitemap(std::string_view raw) {
     const std::string html = valid_utf8(raw) ? std::string(raw) : cp1252_to_utf8(raw);
     std::vector<ChmTopic> root;
     std::vector<std::vector<ChmTopic>*> lists;  // the list each open <UL> adds to
-    std::optional<ChmTopic> entry;              // inside an <OBJECT type="text/sitemap">
+    std::optional<ChmTopic> entry;  // inside an <OBJECT type="text/sitemap">
     std::size_t i = 0;
     while ((i = html.find('<', i)) != std::string::npos) {
         if (html.compare(i, 4, "<!--") == 0) {
@@ -261,8 +261,8 @@ std::optional<std::string> ChmFile::read(std::string_view path) const {
     if (chm_resolve_object(handle_, object.c_str(), &unit) != CHM_RESOLVE_SUCCESS) return std::nullopt;
     std::string data(static_cast<std::size_t>(unit.length), '\0');
     if (unit.length == 0) return data;
-    const LONGINT64 got =
-        chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(data.data()), 0, unit.length);
+    const LONGINT64 got = chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
+                                              unit.length);
     if (got <= 0) return std::nullopt;
     data.resize(static_cast<std::size_t>(got));
     return data;

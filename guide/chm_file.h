@@ -24,12 +24,12 @@ struct ChmTopic {
 struct ChmSystemInfo {
     std::string title;
     std::string contents_file;  // the .hhc
-    std::string index_file;     // the .hhk
+    std::string index_file;  // the .hhk
     std::string default_topic;  // the page shown first
 };
 
 class ChmFile {
-public:
+  public:
     // nullptr when the file is missing or not a help file.
     static std::unique_ptr<ChmFile> open(const std::string& path);
     ~ChmFile();
@@ -48,7 +48,7 @@ public:
     std::vector<ChmTopic> contents() const;
     std::vector<ChmTopic> index() const;
 
-private:
+  private:
     explicit ChmFile(::chmFile* handle);
     std::vector<ChmTopic> sitemap(const std::string& file) const;
 

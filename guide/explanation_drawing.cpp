@@ -14,20 +14,20 @@ using namespace explanation;
 
 constexpr double kTop = 96, kBottom = 2;  // band the rows fill, y upwards
 constexpr double kMargin = 2, kRight = 98;
-constexpr double kGapLines = 0.6;        // an empty line is a little less than a text line
-constexpr double kMaxStep = 7;           // rows of a short text do not spread over the whole box
+constexpr double kGapLines = 0.6;  // an empty line is a little less than a text line
+constexpr double kMaxStep = 7;  // rows of a short text do not spread over the whole box
 constexpr double kEffectiveBoltsStep = 4;
 constexpr double kMaxFont = 10, kMinFont = 5;  // points
-constexpr double kFontPerStep = 0.62;          // font size as a share of the row height
-constexpr double kScriptShare = 0.7;           // subscript size
+constexpr double kFontPerStep = 0.62;  // font size as a share of the row height
+constexpr double kScriptShare = 0.7;  // subscript size
 constexpr double kPictureIndent = 3;
 constexpr const char* kFont = "arial";
 
 double lines_of(const Row& r) { return r.kind == RowKind::gap ? kGapLines : r.lines; }
 
 struct Layout {
-    double step = 4;     // row height, units
-    double size = 8;     // font size, points
+    double step = 4;  // row height, units
+    double size = 8;  // font size, points
     double column = 20;  // left of the description column, units
 };
 

@@ -44,9 +44,9 @@ void dimension(DrawingSurface& s, double x, double y1, double y2, const std::str
 
 std::shared_ptr<const Picture> effective_bolts_formula_picture() {
     const Expr a1_13d = frac(sub(italic("a"), text("1")), row({text("13"), thin(), italic("d")}));
-    const Expr nef = row({sub(n(), text("ef")), op("="), text("min"), thin(),
-                          parens(row({n(), text(" ;"), space(0.4), sup(n(), text("0,9")), thin(),
-                                      sup(parens(a1_13d), text("0,25"))}))});
+    const Expr nef = row(
+        {sub(n(), text("ef")), op("="), text("min"), thin(),
+         parens(row({n(), text(" ;"), space(0.4), sup(n(), text("0,9")), thin(), sup(parens(a1_13d), text("0,25"))}))});
     return to_picture(nef, kFormulaSize, 3.0);
 }
 
@@ -61,7 +61,7 @@ std::shared_ptr<const Picture> splitting_sketch_picture(Language language) {
     const bool eng = language == Language::eng;
     PictureRecorder s(kSketchWidthPt, kSketchHeightPt);
     constexpr double left = 3, right = 68, bottom = 36, top = 76;  // the member
-    constexpr double bolt_x[] = {37, 49}, bolt_y[] = {52, 64};     // two rows of two bolts
+    constexpr double bolt_x[] = {37, 49}, bolt_y[] = {52, 64};  // two rows of two bolts
 
     // The member with a few grain lines.
     s.line_width = 2;

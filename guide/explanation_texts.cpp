@@ -27,8 +27,8 @@ Row picture(RowKind kind, double lines) { return Row{kind, Style::plain, {}, lin
 
 // n_ef for connectors: the formula is a line of text with "ef" set small after its first n.
 Row connector_formula() {
-    return Row{RowKind::text, Style::plain,
-               {{Cell::margin, "n   = 2 + (1- n / 20) (n-2)", {}}, {Cell::subscript, "ef", "n"}}};
+    return Row{
+        RowKind::text, Style::plain, {{Cell::margin, "n   = 2 + (1- n / 20) (n-2)", {}}, {Cell::subscript, "ef", "n"}}};
 }
 
 const std::vector<Row> kLoadDurationEng = {

@@ -12,8 +12,7 @@ namespace lodrex {
 
 enum class ExplanationKind { load_duration, service_class, effective_bolts, splitting };
 
-inline constexpr ExplanationKind kExplanationKinds[] = {ExplanationKind::load_duration,
-                                                        ExplanationKind::service_class,
+inline constexpr ExplanationKind kExplanationKinds[] = {ExplanationKind::load_duration, ExplanationKind::service_class,
                                                         ExplanationKind::effective_bolts, ExplanationKind::splitting};
 
 namespace explanation {

@@ -17,25 +17,25 @@ inline constexpr const char* kProgramVersion = LODREX_VERSION;
 struct DesignState {
     // --- Project identity and texts -------------------------------------------------------
     std::string file_version = kProgramVersion;  // text 5
-    std::string project_name;                    // text 60
-    std::string identification;                  // text 60
+    std::string project_name;  // text 60
+    std::string identification;  // text 60
     Language language = Language::nor;
-    std::string file_title;                      // word shown in the window caption
-    bool loading = false;                        // the program itself is setting controls
+    std::string file_title;  // word shown in the window caption
+    bool loading = false;  // the program itself is setting controls
 
     // --- Classes and factors ----------------------------------------------------------------
     std::int16_t load_duration_class = 0;  // 1..5: P, A, B, C, I
-    std::string load_duration_text;        // 20 characters, current language, padded
-    std::int16_t service_class = 0;        // 1..3
+    std::string load_duration_text;  // 20 characters, current language, padded
+    std::int16_t service_class = 0;  // 1..3
     float gamma_m = 0.0f;
     float kmod = 0.0f;
 
     // --- Fasteners --------------------------------------------------------------------------
     bool with_connectors = false;  // bolts with toothed-plate connectors; bolts only when false
-    std::int16_t bolt_index = 0;       // 0..7
+    std::int16_t bolt_index = 0;  // 0..7
     std::int16_t connector_index = 0;  // 0..4
-    float connector_diameter = 0.0f;   // D for the spacing rules: 48, 62, 75, 95, 117
-    std::int16_t bolt_count_index = 0; // 0..4 -> 1, 2, 3, 4, 6 bolts
+    float connector_diameter = 0.0f;  // D for the spacing rules: 48, 62, 75, 95, 117
+    std::int16_t bolt_count_index = 0;  // 0..4 -> 1, 2, 3, 4, 6 bolts
     std::int16_t bolt_count = 0;
 
     // --- Timber and sections ------------------------------------------------------------------
@@ -51,7 +51,7 @@ struct DesignState {
 
     // --- Load and connection -------------------------------------------------------------------
     float load_p = 0.0f;  // kN; > 0 compression, <= 0 tension
-    float alpha = 0.0f;   // degrees
+    float alpha = 0.0f;  // degrees
     std::int16_t connection_type = 0;  // 1..5
     std::string layout_code = "     ";  // "t.n.a", five characters
     Doubled doubled = Doubled::none;

@@ -84,9 +84,8 @@ long long decimal_exponent(const std::string& n) {
     const auto whole_end = point == std::string::npos ? mantissa.size() : point;
     const auto first_nonzero = mantissa.find_first_of("123456789");
     if (first_nonzero == std::string::npos) return -1000000;  // zero
-    const long long place = first_nonzero < whole_end
-                                ? static_cast<long long>(whole_end - first_nonzero)
-                                : -static_cast<long long>(first_nonzero - whole_end - 1);
+    const long long place = first_nonzero < whole_end ? static_cast<long long>(whole_end - first_nonzero)
+                                                      : -static_cast<long long>(first_nonzero - whole_end - 1);
     return place + exponent;
 }
 

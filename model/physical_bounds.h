@@ -11,7 +11,7 @@
 namespace lodrex {
 
 inline constexpr float kMaxMemberSize = 5000.0f;  // mm
-inline constexpr float kMaxLoad = 100000.0f;      // kN, either direction
-inline constexpr float kMaxManualHe = 5000.0f;    // mm
+inline constexpr float kMaxLoad = 100000.0f;  // kN, either direction
+inline constexpr float kMaxManualHe = 5000.0f;  // mm
 
 }  // namespace lodrex

@@ -45,9 +45,9 @@ bool is_refused(int connector_index, int bolt_index) {
     switch (connector_index) {
         case 0: return size == 2 || size == 3;  // D50: M20, M24
         case 1:
-        case 2: return size == 3;               // D62, D75: M24
+        case 2: return size == 3;  // D62, D75: M24
         case 3:
-        case 4: return size == 0;               // D95, D117: M12
+        case 4: return size == 0;  // D95, D117: M12
         default: return false;
     }
 }

@@ -13,28 +13,28 @@ namespace lodrex {
 struct TimberClass {
     const char* name;
     float density;  // characteristic density, kg/m3
-    float fc90k;    // compression strength perpendicular to grain, N/mm2
+    float fc90k;  // compression strength perpendicular to grain, N/mm2
 };
 struct Bolt {
     const char* name;
-    float d;    // mm
+    float d;  // mm
     float fuk;  // N/mm2
 };
 struct Connector {
     const char* name_nor;
     const char* name_eng;
     float dc;  // diameter used by the capacity, mm
-    float t;   // plate thickness, mm
+    float t;  // plate thickness, mm
     float hc;  // total height, mm
-    float D;   // diameter used by the spacing rules, mm (48 for the D50)
+    float D;  // diameter used by the spacing rules, mm (48 for the D50)
 };
 struct LoadDurationName {
     const char* eng;
     const char* nor;  // carries its trailing blanks
 };
 
-inline constexpr std::array<TimberClass, 5> kSawnClasses{{
-    {"C14", 290, 2.0f}, {"C18", 320, 2.2f}, {"C24", 350, 2.5f}, {"C30", 380, 2.7f}, {"C40", 420, 2.9f}}};
+inline constexpr std::array<TimberClass, 5> kSawnClasses{
+    {{"C14", 290, 2.0f}, {"C18", 320, 2.2f}, {"C24", 350, 2.5f}, {"C30", 380, 2.7f}, {"C40", 420, 2.9f}}};
 inline constexpr std::array<TimberClass, 7> kGlulamClasses{{{"GL24C", 350, 2.4f},
                                                             {"GL28C", 380, 2.7f},
                                                             {"GL32C", 410, 3.0f},

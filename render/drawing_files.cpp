@@ -80,9 +80,12 @@ std::optional<DrawingFiles> design_drawing_files(const DesignState& s) {
     const QString code = QString::fromStdString(s.shear_code).trimmed();
     const QString layout = QString::fromStdString(s.layout_code).trimmed();
     DrawingFiles files;
-    files.bytes[0] = picture_svg(*connection, (eng ? QStringLiteral("Connection ") : QStringLiteral("Forbindelse ")) + code);
+    files.bytes[0] = picture_svg(*connection,
+                                 (eng ? QStringLiteral("Connection ") : QStringLiteral("Forbindelse ")) + code);
     files.bytes[1] = picture_png(*connection);
-    files.bytes[2] = picture_svg(*spacing, (eng ? QStringLiteral("Distance between bolts ") : QStringLiteral("Avstand mellom bolter ")) + layout);
+    files.bytes[2] = picture_svg(
+        *spacing,
+        (eng ? QStringLiteral("Distance between bolts ") : QStringLiteral("Avstand mellom bolter ")) + layout);
     files.bytes[3] = picture_png(*spacing);
     for (const QByteArray& b : files.bytes)
         if (b.isEmpty()) return std::nullopt;

@@ -20,9 +20,12 @@ QFontMetricsF metrics(const Font& font, const QPaintDevice& device) {
 std::string describe(const InkBox& b) {
     std::ostringstream out;
     out.precision(4);
-    if (b.op && b.op->kind == DrawOp::Kind::text) out << '"' << b.op->text << '"';
-    else if (b.op && b.op->kind == DrawOp::Kind::picture) out << "picture";
-    else out << "box";
+    if (b.op && b.op->kind == DrawOp::Kind::text)
+        out << '"' << b.op->text << '"';
+    else if (b.op && b.op->kind == DrawOp::Kind::picture)
+        out << "picture";
+    else
+        out << "box";
     out << " [" << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1 << "]";
     return out.str();
 }
@@ -83,8 +86,10 @@ bool crosses(const InkBox& box, Point a, Point b, double slack) {
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     return true;
@@ -111,7 +116,8 @@ std::vector<std::string> ink_faults(const std::vector<DrawOp>& ops, const QPaint
         for (const DrawOp* l : lines) {
             const double half = l->line_width * line_units / 2;
             const InkBox reach{t.op, t.x0 - half, t.y0 - half, t.x1 + half, t.y1 + half};
-            if (crosses(reach, l->points[0], l->points[1], slack)) faults.push_back(describe(t) + " is crossed by a line");
+            if (crosses(reach, l->points[0], l->points[1], slack))
+                faults.push_back(describe(t) + " is crossed by a line");
         }
         for (const InkBox& p : pictures)
             if (overlap(t, p, slack)) faults.push_back(describe(t) + " lies over " + describe(p));

@@ -15,7 +15,7 @@ namespace lodrex {
 // covering width_px x height_px pixels of that device: drawing code lays out on it exactly as on
 // the device (a PDF page, a picture box), while every operation is kept for checks.
 class MeasuredRecordingSurface : public RecordingSurface {
-public:
+  public:
     MeasuredRecordingSurface(const QPaintDevice& device, double width_px, double height_px);
 
     double text_width(std::string_view text) const override;
@@ -28,7 +28,7 @@ public:
     double unit_x() const { return width_px_ / scale_width(); }
     double unit_y() const { return height_px_ / scale_height(); }
 
-private:
+  private:
     const QPaintDevice& device_;
     double width_px_, height_px_;
 };

@@ -28,13 +28,13 @@ void set_up_pdf(QPdfWriter& writer, const DesignState& first) {
 
 // Passes everything on, except that the end of one report is the start of the next one's page.
 class NextReportTarget : public ReportTarget {
-public:
+  public:
     explicit NextReportTarget(ReportTarget& pages) : pages_(pages) {}
     DrawingSurface& surface() override { return pages_.surface(); }
     bool new_page() override { return pages_.new_page(); }
     bool end_document() override { return pages_.new_page(); }
 
-private:
+  private:
     ReportTarget& pages_;
 };
 

@@ -21,7 +21,7 @@ class QPrinter;
 namespace lodrex {
 
 class PagePrinter : public ReportTarget {
-public:
+  public:
     // The device must be set up (page size, margins, resolution); nothing is painted until begin.
     explicit PagePrinter(QPagedPaintDevice& device);
     ~PagePrinter() override;
@@ -32,7 +32,7 @@ public:
     bool new_page() override;
     bool end_document() override;
 
-private:
+  private:
     QPagedPaintDevice& device_;
     QPainter painter_;
     std::unique_ptr<PainterSurface> surface_;

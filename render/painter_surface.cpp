@@ -83,8 +83,7 @@ QPen PainterSurface::pen() const {
 
 double PainterSurface::text_width(std::string_view text) const {
     const QFontMetricsF fm(qfont(), painter_.device());
-    return fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) /
-           std::fabs(unit_x());
+    return fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) / std::fabs(unit_x());
 }
 
 double PainterSurface::text_height() const {

@@ -12,7 +12,7 @@
 namespace lodrex {
 
 class PainterSurface : public DrawingSurface {
-public:
+  public:
     // device: the rectangle of the painter's device that the user scale covers.
     // pixel_scale: device pixels per screen pixel (1 on screen; dpi/96 on a printer) for line widths.
     PainterSurface(QPainter& painter, const QRectF& device, double pixel_scale = 1.0);
@@ -29,10 +29,10 @@ public:
     QPointF to_device(double x, double y) const;
     void set_device_rect(const QRectF& device) { device_ = device; }
 
-protected:
+  protected:
     void draw_text(double x, double y, std::string_view text) override;
 
-private:
+  private:
     QFont qfont() const;
     QPen pen() const;
     double unit_x() const;  // device pixels per user unit

@@ -20,8 +20,8 @@ bool same_font(const Font& a, const Font& b) {
 }
 
 bool same_points(const std::vector<Point>& a, const std::vector<Point>& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; });
 }
 
 bool same_picture(const std::shared_ptr<const Picture>& a, const std::shared_ptr<const Picture>& b) {
@@ -40,7 +40,7 @@ bool same_op(const DrawOp& a, const DrawOp& b) {
 // Text metrics of the drawing fonts on a device of a given resolution, kept once measured: the
 // check tables measure every text at several sizes on each recalculation.
 class TextMetrics {
-public:
+  public:
     double width(const Font& f, std::string_view text, const QPaintDevice* device) {
         start(device);
         std::string& key = scratch_;
@@ -56,7 +56,7 @@ public:
         return metrics(f).height();
     }
 
-private:
+  private:
     // The metrics depend on the device's resolution only; another resolution starts afresh.
     void start(const QPaintDevice* device) {
         device_ = device;
@@ -100,9 +100,7 @@ double PictureBox::text_height() const {
     return text_metrics().height(DrawingSurface::font, this) * std::fabs(scale_height()) / std::max(1, height());
 }
 
-double PictureBox::points_per_unit_y() const {
-    return height() / std::fabs(scale_height()) * 72.0 / logicalDpiY();
-}
+double PictureBox::points_per_unit_y() const { return height() / std::fabs(scale_height()) * 72.0 / logicalDpiY(); }
 
 double PictureBox::aspect() const {
     const double ux = width() / std::fabs(scale_width());
@@ -201,8 +199,9 @@ PictureBox::Kept PictureBox::make_image(const QTransform& to_device, const QRect
         painter.setTransform(to_device);
         paint_drawing(painter);
     }
-    return Kept{ops(),  scale_left(), scale_top(), scale_width(), scale_height(), size(), background, to_device,
-                scratch.copy(QRect(pixels.left(), 0, pixels.width(), pixels.height()))};
+    return Kept{ops(),         scale_left(),   scale_top(),
+                scale_width(), scale_height(), size(),
+                background,    to_device,      scratch.copy(QRect(pixels.left(), 0, pixels.width(), pixels.height()))};
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -20,7 +20,7 @@ namespace lodrex {
 
 class PictureBox : public QWidget, public RecordingSurface {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     double text_width(std::string_view text) const override;
@@ -43,13 +43,13 @@ public:
     // How many drawings each box keeps images of (the one on screen included; at least 1).
     static void set_kept_drawings(int count);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void on_scale_changed() override { note_change(); }
     void draw_text(double x, double y, std::string_view text) override;
 
-private:
+  private:
     // A drawing painted before: its operations, everything else that decides its pixels, and the
     // widget's pixels on the device.
     struct Kept {

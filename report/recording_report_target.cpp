@@ -4,7 +4,8 @@ namespace lodrex {
 
 RecordingReportTarget::RecordingReportTarget() : surface_(std::make_unique<RecordingSurface>(72.0 / 25.4)) {}
 
-RecordingReportTarget::RecordingReportTarget(std::unique_ptr<RecordingSurface> surface) : surface_(std::move(surface)) {}
+RecordingReportTarget::RecordingReportTarget(std::unique_ptr<RecordingSurface> surface)
+    : surface_(std::move(surface)) {}
 
 bool RecordingReportTarget::new_page() {
     page_starts_.push_back(surface_->ops().size());

@@ -18,17 +18,17 @@ struct FrameLine {
     double x1, dy1, x2, dy2;
 };
 constexpr FrameLine kTitleFrame[] = {
-    {0, 0, 170, 0},         // top edge
-    {62, 8, 170, 8},        // under the project and page cells
-    {0, 15, 170, 15},       // under the identification row
-    {0, 19, 170, 19},       // bottom edge
-    {147, 11.5, 170, 11.5}, // between date and time
-    {0, 5.5, 62, 5.5},      // under the program name
-    {0, 19, 0, 0},          // left edge
-    {62, 15, 62, 0},        // right of the program cell
-    {147, 15, 147, 8},      // left of the date/time cell
-    {158, 0, 158, 8},       // left of the page cell
-    {170, 0, 170, 19},      // right edge
+    {0, 0, 170, 0},  // top edge
+    {62, 8, 170, 8},  // under the project and page cells
+    {0, 15, 170, 15},  // under the identification row
+    {0, 19, 170, 19},  // bottom edge
+    {147, 11.5, 170, 11.5},  // between date and time
+    {0, 5.5, 62, 5.5},  // under the program name
+    {0, 19, 0, 0},  // left edge
+    {62, 15, 62, 0},  // right of the program cell
+    {147, 15, 147, 8},  // left of the date/time cell
+    {158, 0, 158, 8},  // left of the page cell
+    {170, 0, 170, 19},  // right edge
 };
 
 // A long path keeps its start and its file name and loses the middle, so that it stays inside
@@ -134,14 +134,14 @@ void section_heading(DrawingSurface& s, const DesignState& d, Heading h, double 
             break;
         case Heading::capacity: text = tr(d, "4.0  Capacity of bolts (kN)", "4.0 Kapasitet av bolter (kN ) "); break;
         case Heading::bolt_spacing:
-            text = d.language == Language::eng ? std::string("5.0 Location of bolts ")
-                                       : "5.0 Min. avstand mellom bolter,   d = " +
-                                             format_number(d.bolt_diameter, "00") + "   mm";
+            text = d.language == Language::eng
+                       ? std::string("5.0 Location of bolts ")
+                       : "5.0 Min. avstand mellom bolter,   d = " + format_number(d.bolt_diameter, "00") + "   mm";
             break;
         case Heading::connector_spacing:
-            text = d.language == Language::eng ? std::string("6.0 Location of bolts ")
-                                       : "6.0 Min. avstand mellom bulldog, D = " +
-                                             format_number(d.connector_diameter, "00") + "   mm";
+            text = d.language == Language::eng
+                       ? std::string("6.0 Location of bolts ")
+                       : "6.0 Min. avstand mellom bulldog, D = " + format_number(d.connector_diameter, "00") + "   mm";
             break;
     }
     s.set_font("Times New Roman", size, true, true);

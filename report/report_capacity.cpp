@@ -28,12 +28,14 @@ struct AngleRow {
     double value_dx;
 };
 const AngleRow* angle_row(const DesignState& d) {
-    static const AngleRow chords_1{"Angle between top- and bottom chord, alpha =",
-                                   "Vinkel mellom overgurt og undergurt, alpha =", 60};
-    static const AngleRow beam_2{"Angle between beam and column, alpha =", "Vinkel mellom bjelke og søyle, alpha =", 70};
-    static const AngleRow chords_3{"Angle between top- and bottom chord, alpha =",
-                                   "Vinkel mellom overgurt og undergurt, alpha =", 65};
-    static const AngleRow beam_45{"Angle between beam and column, alpha =", "Vinkel mellom bjelke og søyle, alpha =", 56};
+    static const AngleRow chords_1{
+        "Angle between top- and bottom chord, alpha =", "Vinkel mellom overgurt og undergurt, alpha =", 60};
+    static const AngleRow beam_2{
+        "Angle between beam and column, alpha =", "Vinkel mellom bjelke og søyle, alpha =", 70};
+    static const AngleRow chords_3{
+        "Angle between top- and bottom chord, alpha =", "Vinkel mellom overgurt og undergurt, alpha =", 65};
+    static const AngleRow beam_45{
+        "Angle between beam and column, alpha =", "Vinkel mellom bjelke og søyle, alpha =", 56};
     const std::string& c = d.shear_code;
     if (c.size() != 3 || c[1] != '.' || c[2] < '1' || c[2] > '3') return nullptr;
     switch (c[0]) {
@@ -113,8 +115,9 @@ void ratio_with_verdict(DrawingSurface& s, const DesignState& d, double x, doubl
 
 void capacity_section(DrawingSurface& s, const DesignState& d, double x, double y) {
     const bool dbl = double_form(d);
-    bold_text_at(s, x, y, dbl ? tr(d, "Double shear=", "Dobbelsnittet forbindelse :")
-                              : tr(d, "Single shear=", "Enkelsnittet forbindelse :"));
+    bold_text_at(s, x, y,
+                 dbl ? tr(d, "Double shear=", "Dobbelsnittet forbindelse :")
+                     : tr(d, "Single shear=", "Enkelsnittet forbindelse :"));
     text_at(s, x, y - 5,
             tr(d, "Calculations of k90 and characteristic embedment strength fhk :",
                "Beregning av k90 og karakteristisk flatetrykk fhk :  "));
@@ -150,8 +153,13 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
 
     if (dbl) {
         text_at(s, x, y - 61,
-                tr(d, "Characteristic capacity of a single shear plane :", "Karakteristisk kapasitet av et enkelt snitt :"));
-        const struct { double dy; const char* label; float value; } modes[] = {
+                tr(d, "Characteristic capacity of a single shear plane :",
+                   "Karakteristisk kapasitet av et enkelt snitt :"));
+        const struct {
+            double dy;
+            const char* label;
+            float value;
+        } modes[] = {
             {68, "Rk(g) = ", d.rk_g}, {75, "Rk(h) = ", d.rk_h}, {88, "Rk(j) = ", d.rk_j}, {105, "Rk(k) = ", d.rk_k}};
         for (const auto& m : modes) {
             text_at(s, x, y - m.dy, m.label);
@@ -161,9 +169,12 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
         text_at(s, x, y - 62,
                 tr(d, "Characteristic capacity of a single shear plane pr. bolt :",
                    "Karakteristisk kapasitet av et enkelt snitt pr. bolt :"));
-        const struct { double dy; const char* label; float value; } modes[] = {
-            {68, "Rk(a) = ", d.rk_a}, {75, "Rk(b) = ", d.rk_b}, {83, "Rk(c) = ", d.rk_c},
-            {99, "Rk(d) = ", d.rk_d}, {115, "Rk(e) = ", d.rk_e}, {130, "Rk(f) = ", d.rk_f}};
+        const struct {
+            double dy;
+            const char* label;
+            float value;
+        } modes[] = {{68, "Rk(a) = ", d.rk_a}, {75, "Rk(b) = ", d.rk_b},  {83, "Rk(c) = ", d.rk_c},
+                     {99, "Rk(d) = ", d.rk_d}, {115, "Rk(e) = ", d.rk_e}, {130, "Rk(f) = ", d.rk_f}};
         for (const auto& m : modes) {
             text_at(s, x, y - m.dy, m.label);
             value_column(s, x, y - m.dy, kn(m.value));
@@ -188,8 +199,9 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
             tr(d, "Control of splitting capacity,  he = ", "Kontrol av tverrsnittsbrudd,  he = ") +
                 format_number(d.he, "0"));
     // The doubled splitting member takes half the load in each piece: the formula says so.
-    text_at(s, x + 75, yn - 6,
-            splitting_member_is_doubled(d.shear_code) ? "=  P/2 x sin alpha / F90,Rd =" : "=   P x sin alpha / F90,Rd =");
+    text_at(
+        s, x + 75, yn - 6,
+        splitting_member_is_doubled(d.shear_code) ? "=  P/2 x sin alpha / F90,Rd =" : "=   P x sin alpha / F90,Rd =");
     text_at(s, x + 113, yn - 6, format_number(d.f_perp, "0.00") + " / " + format_number(d.f90_rd, "0.00"));
     ratio_with_verdict(s, d, x, yn - 6, format_number(d.splitting_ratio, "0.00"), splitting_passes(d));
 
@@ -214,10 +226,11 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
                 tr(d, "Design capacity of Connectors, Rd_con.",
                    "Dimensjonerende kapasitet av tannete forbindere, Rd_for."));
         text_at(s, x + 75, yc, "=");
-        text_at(s, x + 80, yc,
-                dbl ? tr(d, "Rk x kmod x number of effective connectors x 2 /gm",
-                         "Rk x kmod x antall effektive forbindere x 2 /gm")
-                    : tr(d, "Rk x kmod x number of effective connectors/gm", "Rk x kmod x antall effektive forbindere/gm"));
+        text_at(
+            s, x + 80, yc,
+            dbl ? tr(d, "Rk x kmod x number of effective connectors x 2 /gm",
+                     "Rk x kmod x antall effektive forbindere x 2 /gm")
+                : tr(d, "Rk x kmod x number of effective connectors/gm", "Rk x kmod x antall effektive forbindere/gm"));
         value_column(s, x, yc, format_number(d.rd_connectors, "0.00") + "  kN");
 
         text_at(s, x, yc - 6, tr(d, "Kontroll = P / ( Rd_bolt + Rd_con.)", "Kontroll = P / ( Rd_bolt + Rd_for. )"));

@@ -51,10 +51,11 @@ void general_data_block(DrawingSurface& s, const DesignState& d, double x, doubl
                      {tr(d, "Number of bolts =", "Antall bolter   ="), format_number(d.bolt_count, "0"), ""},
                      {"fuk=", format_number(d.bolt_fuk, "0"), " MPa"}}});
     if (d.with_connectors)
-        rows.push_back({{{tr(d, "Toooth-plate connector =", "Tannet forbinder   ="), tr(d, "Double-sided", "Tosidig"), ""},
-                         {tr(d, "Dimension=", "Dimensjon="), name_at(kConnectorNames, d.connector_index), ""},
-                         {tr(d, "Characteristic capacity =", "Karakterisk kapasitet ="),
-                          format_number(d.connector_rk, "0.00"), "  kN"}}});
+        rows.push_back(
+            {{{tr(d, "Toooth-plate connector =", "Tannet forbinder   ="), tr(d, "Double-sided", "Tosidig"), ""},
+              {tr(d, "Dimension=", "Dimensjon="), name_at(kConnectorNames, d.connector_index), ""},
+              {tr(d, "Characteristic capacity =", "Karakterisk kapasitet ="), format_number(d.connector_rk, "0.00"),
+               "  kN"}}});
     rows.push_back({{{tr(d, "Strength Class =", "Fasthetsklasse ="), class_name(d), ""},
                      {tr(d, "Density =", "Densitet ="), format_number(d.density, "0"), " Kg/m3"},
                      {"fc90k =", format_number(d.fc90k, "0.00"), ""}}});
@@ -103,7 +104,8 @@ void connection_table(DrawingSurface& s, const DesignState& d, double x, double 
         double label_x, end_x, dy;
         float value;
         const char* label;
-    } cells[] = {{41, 60, 17, d.b1, "b  ="}, {41, 60, 23, d.h1, "h  ="}, {68, 87, 17, d.b2, "b  ="}, {68, 87, 23, d.h2, "h  ="}};
+    } cells[] = {
+        {41, 60, 17, d.b1, "b  ="}, {41, 60, 23, d.h1, "h  ="}, {68, 87, 17, d.b2, "b  ="}, {68, 87, 23, d.h2, "h  ="}};
     for (const auto& c : cells) {
         text_at(s, x + c.label_x, y - c.dy, c.label);
         right_aligned(s, x + c.end_x, y - c.dy, format_number(c.value, "0.00"));

@@ -107,7 +107,8 @@ void spacing_diagram_box(DrawingSurface& s, const DesignState& d, double x, doub
         s.draw_picture(picture, Rect{x, y, w, -h});
 }
 
-void spacing_rows(DrawingSurface& s, const DesignState& d, const SpacingTable& t, SpacingKind kind, double x, double y) {
+void spacing_rows(DrawingSurface& s, const DesignState& d, const SpacingTable& t, SpacingKind kind, double x,
+                  double y) {
     const Layout* layout = current_layout(d);
     const char* items = layout ? items_of(layout->code) : nullptr;
     if (!items) return;

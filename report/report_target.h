@@ -13,7 +13,7 @@
 namespace lodrex {
 
 class ReportTarget {
-public:
+  public:
     virtual ~ReportTarget() = default;
     // The surface of the current page. It is the same surface on every page, so font, colour and
     // line width carry over a page break.
@@ -26,7 +26,7 @@ public:
 
 // Every page as a list of drawing operations, in page units.
 class RecordingReportTarget : public ReportTarget {
-public:
+  public:
     // One page unit is about a millimetre, so a point is 25.4 / 72 of a unit.
     RecordingReportTarget();
     // Pages recorded on the given surface, e.g. one that measures texts as the printer does.
@@ -45,7 +45,7 @@ public:
     // The first text op on page n that equals text, or nullptr.
     const DrawOp* find_text(std::size_t n, std::string_view text) const;
 
-private:
+  private:
     std::unique_ptr<RecordingSurface> surface_;
     std::vector<std::size_t> page_starts_{0};
     bool ended_ = false;

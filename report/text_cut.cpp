@@ -24,7 +24,9 @@ std::size_t utf8_length(std::string_view text) {
     return n;
 }
 
-std::string utf8_left(std::string_view text, std::size_t n) { return std::string(text.substr(0, utf8_offset(text, n))); }
+std::string utf8_left(std::string_view text, std::size_t n) {
+    return std::string(text.substr(0, utf8_offset(text, n)));
+}
 
 std::string utf8_mid(std::string_view text, std::size_t from, std::size_t to) {
     const std::size_t a = utf8_offset(text, from);

@@ -14,15 +14,15 @@
 namespace lodrex {
 
 struct Layout {
-    const char* code;    // "t.n.a", five characters, e.g. "1.2.b" or "1.4. "
-    int type;            // connection type 1..5
-    int bolt_count;      // 1, 2, 3, 4 or 6
-    char alt;            // 'a', 'b', or ' ' where the count has no alternative
-    int rows;            // rows of fasteners along the load; 0 when there are none
-    int per_row;         // fasteners in one row
-    const char* nef_row;          // spacing row holding the spacing in the row ("" when rows == 0)
+    const char* code;  // "t.n.a", five characters, e.g. "1.2.b" or "1.4. "
+    int type;  // connection type 1..5
+    int bolt_count;  // 1, 2, 3, 4 or 6
+    char alt;  // 'a', 'b', or ' ' where the count has no alternative
+    int rows;  // rows of fasteners along the load; 0 when there are none
+    int per_row;  // fasteners in one row
+    const char* nef_row;  // spacing row holding the spacing in the row ("" when rows == 0)
     const char* he_row_compression;  // spacing row subtracted from the depth for he (P > 0)
-    const char* he_row_tension;      // the same under tension (P <= 0)
+    const char* he_row_tension;  // the same under tension (P <= 0)
 };
 
 inline constexpr std::size_t kLayoutCount = 35;

@@ -18,27 +18,27 @@ struct Layout;
 // The Eurocode 5 minima a named distance can follow (bolt d, connector D).
 enum class RuleKind : unsigned char {
     none,
-    edge_unloaded,        // 3d / 0.6D
-    edge_loaded,          // (2 + 2 sin alpha)d, at least 3d / (0.6 + 0.2 sin alpha)D
-    end_unloaded,         // 4d / 1.2D
-    end_loaded,           // 7d, at least 80 mm / 2D
-    end_angled_0,         // (1 + 6 sin 0)d, at least 4d / (0.9 + 0.6 sin 0)D, at least 1.2D
-    end_angled_alpha,     // (1 + 6 sin alpha)d, at least 4d / (0.9 + 0.6 sin alpha)D, at least 1.2D
-    spacing_chosen,       // the chosen k x d / at least 1.5D
+    edge_unloaded,  // 3d / 0.6D
+    edge_loaded,  // (2 + 2 sin alpha)d, at least 3d / (0.6 + 0.2 sin alpha)D
+    end_unloaded,  // 4d / 1.2D
+    end_loaded,  // 7d, at least 80 mm / 2D
+    end_angled_0,  // (1 + 6 sin 0)d, at least 4d / (0.9 + 0.6 sin 0)D, at least 1.2D
+    end_angled_alpha,  // (1 + 6 sin alpha)d, at least 4d / (0.9 + 0.6 sin alpha)D, at least 1.2D
+    spacing_chosen,  // the chosen k x d / at least 1.5D
     spacing_along_grain,  // (4 + |cos alpha|)d / (1.2 + 0.3 |cos alpha|)D
-    spacing_projected,    // source row x sin alpha, at least 4d / 1.2D
-    spacing_across,       // 4d / 1.2D
-    beam_edge_loaded,     // 4d / 0.8D
-    beam_end,             // 7d / 1.5D
+    spacing_projected,  // source row x sin alpha, at least 4d / 1.2D
+    spacing_across,  // 4d / 1.2D
+    beam_edge_loaded,  // 4d / 0.8D
+    beam_end,  // 7d / 1.5D
 };
 
 // Bolt formula texts that some layouts write differently.
 struct BoltTexts {
-    const char* edge_unloaded;       // also the text of edge_loaded when 3d governs
-    const char* edge_loaded;         // when (2 + 2 sin alpha)d governs
+    const char* edge_unloaded;  // also the text of edge_loaded when 3d governs
+    const char* edge_loaded;  // when (2 + 2 sin alpha)d governs
     const char* end_unloaded;
     const char* projected_fallback;  // a projected spacing when 4d governs
-    const char* end_angled_fallback; // an end at an angle to the force when 4d governs
+    const char* end_angled_fallback;  // an end at an angle to the force when 4d governs
 };
 
 enum class TextSlot : unsigned char { edge_unloaded, edge_loaded, end_unloaded, end_angled };
@@ -53,7 +53,11 @@ struct TextOverride {
 
     constexpr TextOverride() = default;
     constexpr TextOverride(const char* row_name, bool in_compression, TextSlot text_slot, const char* override_text)
-        : row(row_name), compression(in_compression), slot(text_slot), text(override_text), place(row_index(row_name)) {}
+        : row(row_name),
+          compression(in_compression),
+          slot(text_slot),
+          text(override_text),
+          place(row_index(row_name)) {}
 };
 
 struct RuleRow {
@@ -98,10 +102,10 @@ struct SumRule {
 
 struct RuleSet {
     std::array<const char*, 2> codes;  // layout codes using this set (second nullptr if none)
-    std::array<RuleRow, 6> member_1;   // a-rows, in order across the member then the end
-    std::array<RuleRow, 6> member_2;   // b-rows
-    SumRule sum_1;                     // the a-rows that stack across h1
-    SumRule sum_2;                     // the b-rows that stack across h2
+    std::array<RuleRow, 6> member_1;  // a-rows, in order across the member then the end
+    std::array<RuleRow, 6> member_2;  // b-rows
+    SumRule sum_1;  // the a-rows that stack across h1
+    SumRule sum_2;  // the b-rows that stack across h2
     BoltTexts texts;
     std::array<TextOverride, 2> overrides;
 };

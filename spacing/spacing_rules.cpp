@@ -24,11 +24,11 @@ struct RowMinima {
 
 // What every rule of one table needs.
 struct Inputs {
-    double d;       // bolt diameter
-    double D;       // connector diameter for the spacing rules
-    double sin_a;   // of alpha
-    double cos_a;   // of alpha, with its sign
-    double S;       // chosen spacing along the grain, k x d
+    double d;  // bolt diameter
+    double D;  // connector diameter for the spacing rules
+    double sin_a;  // of alpha
+    double cos_a;  // of alpha, with its sign
+    double S;  // chosen spacing along the grain, k x d
     SpacingFormula chosen_text;  // "k x d"
 };
 

@@ -40,7 +40,7 @@ constexpr std::string_view row_name(RowIndex i) {
 // A formula as the rules give it: a fixed text of the rule tables, or the chosen spacing along
 // the grain, k x d, which is formatted only when it is read.
 class SpacingFormula {
-public:
+  public:
     constexpr SpacingFormula() = default;
     constexpr SpacingFormula(const char* fixed) : fixed_(fixed) {}  // NOLINT: a text is a formula
     static constexpr SpacingFormula chosen(int k) {
@@ -52,7 +52,7 @@ public:
     // "k x d" for the chosen spacing, the fixed text otherwise (empty for none).
     std::string text() const;
 
-private:
+  private:
     // All zero is the empty formula, so that an empty table is all zero.
     const char* fixed_ = nullptr;
     int k_ = 0;

@@ -49,7 +49,7 @@ struct DrawOp {
     enum class Kind { text, line, polygon, ellipse, clear, picture };
     Kind kind = Kind::line;
     std::vector<Point> points;  // text: anchor; line: 2 ends; polygon: corners; ellipse: centre, radii
-    std::string text;           // UTF-8
+    std::string text;  // UTF-8
     Font font;
     Colour colour = kBlack;
     double line_width = 1;  // device pixels
@@ -60,7 +60,7 @@ struct DrawOp {
 };
 
 class DrawingSurface {
-public:
+  public:
     virtual ~DrawingSurface() = default;
 
     // User scale from the left, top, right and bottom edges (bottom < top: y grows upwards).
@@ -85,7 +85,7 @@ public:
     // Text with its top-left corner at (x, y); the current position is left alone.
     void print_at(double x, double y, std::string_view text);
     virtual double text_width(std::string_view text) const = 0;  // user units
-    virtual double text_height() const = 0;                      // user units, always positive
+    virtual double text_height() const = 0;  // user units, always positive
 
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     virtual void polygon(const std::vector<Point>& corners, bool filled) = 0;
@@ -104,11 +104,11 @@ public:
     // Ratio of one x unit to one y unit as they appear on the device (for round circles).
     virtual double aspect() const { return 1.0; }
 
-protected:
+  protected:
     virtual void draw_text(double x, double y, std::string_view text) = 0;
     virtual void on_scale_changed() {}
 
-private:
+  private:
     double left_ = 0, top_ = 0, width_ = 100, height_ = 100;
 };
 

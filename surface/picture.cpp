@@ -45,9 +45,7 @@ void replay_ops(const std::vector<DrawOp>& ops, DrawingSurface& target, const Re
                 target.draw_picture(op.picture, Rect{tl.x, tl.y, br.x - tl.x, br.y - tl.y});
                 break;
             }
-            case DrawOp::Kind::clear:
-                target.clear();
-                break;
+            case DrawOp::Kind::clear: target.clear(); break;
         }
     }
     target.font = saved_font;

@@ -13,7 +13,7 @@
 namespace lodrex {
 
 class Picture {
-public:
+  public:
     Picture(double width_pt, double height_pt, std::vector<DrawOp> ops)
         : width_pt_(width_pt), height_pt_(height_pt), ops_(std::move(ops)) {}
     double width_pt() const { return width_pt_; }
@@ -23,7 +23,7 @@ public:
     // Replays the operations onto the surface, mapped into the rectangle.
     void replay(DrawingSurface& target, const Rect& rect) const;
 
-private:
+  private:
     double width_pt_, height_pt_;
     std::vector<DrawOp> ops_;
 };
@@ -40,12 +40,12 @@ void replay_ops(const std::vector<DrawOp>& ops, DrawingSurface& target, const Re
 
 // Draw on it like on any surface (0..100 both ways, y upwards), then take the picture.
 class PictureRecorder : public RecordingSurface {
-public:
+  public:
     PictureRecorder(double width_pt, double height_pt);
     std::shared_ptr<const Picture> finish() const;
     double aspect() const override { return width_pt_ / height_pt_; }
 
-private:
+  private:
     double width_pt_, height_pt_;
 };
 

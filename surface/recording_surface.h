@@ -10,7 +10,7 @@
 namespace lodrex {
 
 class RecordingSurface : public DrawingSurface {
-public:
+  public:
     // points_per_unit: how large one y unit is taken to be, for the text metrics.
     explicit RecordingSurface(double points_per_unit = 1.0) : ppu_(points_per_unit) {}
 
@@ -29,12 +29,12 @@ public:
     // The first text op whose text equals the given one, or nullptr.
     const DrawOp* find_text(std::string_view text) const;
 
-protected:
+  protected:
     void draw_text(double x, double y, std::string_view text) override;
     DrawOp make_op(DrawOp::Kind kind) const;
     std::vector<DrawOp> ops_;
 
-private:
+  private:
     double ppu_;
 };
 

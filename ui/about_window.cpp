@@ -30,8 +30,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 
 QDialog* make_about_window(QWidget* main_window, Language language, const std::string& file_version) {
     const AboutTexts t = about_texts(language, file_version);
-    auto* d = new QDialog(main_window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                           Qt::MSWindowsFixedSizeDialogHint);
+    auto* d = new QDialog(
+        main_window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     d->setObjectName("frm_lodrex_about");
     d->setModal(true);
     d->setWindowTitle(qs(t.caption));

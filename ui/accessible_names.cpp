@@ -66,10 +66,17 @@ constexpr CaptionRow kAccessibleNames[] = {
 
 // Label -> the box it names.
 constexpr std::pair<const char*, const char*> kBuddies[] = {
-    {"lbl_prosjekt", "txtprosjekt"}, {"lblid", "txtid"},      {"Lbl_ant_bolt", "Comb_ant_bolt"},
-    {"Lbl_b1", "Txt_b1"},            {"Lbl_h1", "Txt_h1"},    {"Lbl_b2", "Txt_b2"},
-    {"Lbl_h2", "Txt_h2"},            {"Lbl_last", "Txt_last"}, {"Lbl_alp", "Txt_alp"},
-    {"lbl_txt_avstand", "Comb_bolt_avstand"}, {"Lbl_man_he", "Txt_man_he"},
+    {"lbl_prosjekt", "txtprosjekt"},
+    {"lblid", "txtid"},
+    {"Lbl_ant_bolt", "Comb_ant_bolt"},
+    {"Lbl_b1", "Txt_b1"},
+    {"Lbl_h1", "Txt_h1"},
+    {"Lbl_b2", "Txt_b2"},
+    {"Lbl_h2", "Txt_h2"},
+    {"Lbl_last", "Txt_last"},
+    {"Lbl_alp", "Txt_alp"},
+    {"lbl_txt_avstand", "Comb_bolt_avstand"},
+    {"Lbl_man_he", "Txt_man_he"},
 };
 
 }  // namespace

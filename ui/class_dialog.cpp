@@ -48,8 +48,8 @@ QRadioButton* option(QWidget* parent, const QString& name, int index) {
 // Places the controls as fractions of the main window and of the frames, as the dialog always had.
 void lay_out(QDialog* d, QWidget* main_window) {
     // A main window made smaller than designed (a small screen) keeps the dialog at its full size.
-    const QSize main =
-        (main_window && main_window->width() > 0 ? main_window->size() : kFallbackMainSize).expandedTo(kFallbackMainSize);
+    const QSize main = (main_window && main_window->width() > 0 ? main_window->size() : kFallbackMainSize)
+                           .expandedTo(kFallbackMainSize);
     const int w = part(0.34, main.width());
     const int h = part(0.32, main.height());
     d->setFixedSize(w, h);
@@ -85,8 +85,8 @@ void lay_out(QDialog* d, QWidget* main_window) {
 }  // namespace
 
 QDialog* make_class_dialog(QWidget* main_window, DesignState& s, std::function<void()> on_change) {
-    auto* d = new QDialog(main_window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                           Qt::MSWindowsFixedSizeDialogHint);
+    auto* d = new QDialog(
+        main_window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     d->setObjectName("Frm_lodrex_fak_klass");
     d->setModal(true);
 

@@ -18,7 +18,7 @@ namespace {
 constexpr int px(int twips) { return twips / 15; }
 
 class DetailWindow : public QDialog {
-public:
+  public:
     DetailWindow(QWidget* main_window, const DesignState& s, const SpacingTable& table)
         : QDialog(main_window), state_(s), table_(table) {
         setObjectName("Frm_lodrex_detailed");
@@ -34,7 +34,7 @@ public:
         set_caption();
     }
 
-protected:
+  protected:
     bool event(QEvent* e) override {
         // The caption and the sheet are renewed whenever the window becomes active.
         if (e->type() == QEvent::WindowActivate) {
@@ -53,7 +53,7 @@ protected:
         draw();
     }
 
-private:
+  private:
     // 65 % of the main window's width, its full height, at its top, centred across it.
     void place(QWidget* main_window) {
         QRect main = main_window ? main_window->geometry() : QRect();

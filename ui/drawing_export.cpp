@@ -50,13 +50,12 @@ ReportOutcome export_drawings_to(QWidget* main, const DesignState& s, const QStr
     for (const char* name : kDrawingFileNames)
         if (QFileInfo::exists(dir.filePath(QString::fromLatin1(name)))) existing << QString::fromLatin1(name);
     if (!existing.isEmpty()) {
-        const QString text =
-            (eng ? QStringLiteral("The folder \"%1\" already has %2.\nReplace them?")
-                 : QStringLiteral("Mappen \"%1\" har allerede %2.\nVil du erstatte dem?"))
-                .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(", ")));
-        const Question q{text.toStdString(), eng ? "Export drawings" : "Eksporter tegninger",
-                         eng ? std::vector<std::string>{"Replace", "Cancel"}
-                             : std::vector<std::string>{"Erstatt", "Avbryt"}};
+        const QString text = (eng ? QStringLiteral("The folder \"%1\" already has %2.\nReplace them?")
+                                  : QStringLiteral("Mappen \"%1\" har allerede %2.\nVil du erstatte dem?"))
+                                 .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(", ")));
+        const Question q{
+            text.toStdString(), eng ? "Export drawings" : "Eksporter tegninger",
+            eng ? std::vector<std::string>{"Replace", "Cancel"} : std::vector<std::string>{"Erstatt", "Avbryt"}};
         if (ask_question(main, q) != 0) return ReportOutcome::cancelled;
     }
     QStringList written;

@@ -33,10 +33,10 @@ WindowShape shape_of(ExplanationKind kind) {
 }
 
 class ExplanationWindow : public QDialog {
-public:
+  public:
     ExplanationWindow(QWidget* main_window, ExplanationKind kind, Language language)
-        : QDialog(main_window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                   Qt::MSWindowsFixedSizeDialogHint),
+        : QDialog(main_window,
+                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
           kind_(kind),
           language_(std::move(language)) {
         const WindowShape shape = shape_of(kind);
@@ -67,7 +67,7 @@ public:
         redraw();
     }
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
         redraw();
@@ -78,7 +78,7 @@ protected:
         redraw();
     }
 
-private:
+  private:
     // The frame takes 96 % of the width and all the height above the button.
     void lay_out() {
         const int w = width(), h = height();

@@ -115,26 +115,27 @@ std::string window_file_error_message(const FileError& error, Language language,
         label == std::end(kFieldLabels))
         return file_error_message(error, language, version);
     const bool eng = language == Language::eng;
-    const std::string head = eng ? std::string("The project file cannot be opened: the field \"") + label->eng + "\" holds "
-                                 : std::string("Prosjektfilen kan ikke \xC3\xA5pnes: feltet \xC2\xAB") + label->nor +
-                                       "\xC2\xBB har ";
+    const std::string head =
+        eng ? std::string("The project file cannot be opened: the field \"") + label->eng + "\" holds "
+            : std::string("Prosjektfilen kan ikke \xC3\xA5pnes: feltet \xC2\xAB") + label->nor + "\xC2\xBB har ";
     switch (r.reason) {
         case RefusalReason::out_of_range:
             if (is_list_position(r.field)) {
                 const auto dots = r.allowed.find("..");
-                const std::string count = dots == std::string::npos ? r.allowed : entry_number(r.allowed.substr(dots + 2));
+                const std::string count = dots == std::string::npos ? r.allowed
+                                                                    : entry_number(r.allowed.substr(dots + 2));
                 return eng ? head + "entry " + entry_number(r.value) + ", the list has " + count + " entries."
                            : head + "valg nr. " + entry_number(r.value) + ", listen har " + count + " valg.";
             }
             return eng ? head + r.value + ", allowed is " + r.allowed + "."
                        : head + "verdien " + r.value + ", tillatt er " + r.allowed + ".";
         case RefusalReason::not_finite:
-            return eng ? head + r.value + ", which is not a number." : head + "verdien " + r.value + ", som ikke er et tall.";
+            return eng ? head + r.value + ", which is not a number."
+                       : head + "verdien " + r.value + ", som ikke er et tall.";
         case RefusalReason::unknown_member_kind:
             return eng ? head + "\"" + r.value + "\", allowed is Solid timber / Laminated timber."
                        : head + "verdien \"" + r.value + "\", tillatt er Trelast / Laminert.";
-        default:
-            return file_error_message(error, language, version);
+        default: return file_error_message(error, language, version);
     }
 }
 
@@ -155,15 +156,12 @@ FileCommands::FileCommands(MainWindow& window, SettingsStore& store)
     setObjectName(QStringLiteral("file_commands"));
     last_folder = store_.get_text(kFoldersSection, kLastFolderKey);
     for (int i = 0; i < 5; ++i)
-        items_[static_cast<std::size_t>(i)] =
-            window.findChild<QAction*>(QStringLiteral("mnurecentfile_%1").arg(i));
+        items_[static_cast<std::size_t>(i)] = window.findChild<QAction*>(QStringLiteral("mnurecentfile_%1").arg(i));
 }
 
 bool FileCommands::eng() const { return w_.state().language == Language::eng; }
 std::string FileCommands::caption() const { return w_.project_caption(); }
-std::string FileCommands::project_caption(const std::string& path) const {
-    return w_.caption_prefix + "  :  " + path;
-}
+std::string FileCommands::project_caption(const std::string& path) const { return w_.caption_prefix + "  :  " + path; }
 
 std::string FileCommands::start_folder() const {
     std::error_code ec;
@@ -252,7 +250,8 @@ bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
     // Opened after the drop has been answered: the questions and messages of opening must not
     // keep the file manager waiting for the end of its drag.
     if (type == QEvent::Drop)
-        QMetaObject::invokeMethod(this, [this, path] { open_dropped(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path] { open_dropped(path); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -292,10 +291,11 @@ void FileCommands::open_recent(int place) {
 
 void FileCommands::offer_removal(const std::string& path, const FileError& error) {
     const DesignState& s = w_.state();
-    const Question q{window_file_error_message(error, s.language, s.file_version) + "\n\n" +
-                         (eng() ? "Remove it from the list of recent files?" : "Fjerne den fra listen over siste filer?"),
-                     eng() ? "Open file" : "\xC3\x85pne fil",
-                     eng() ? std::vector<std::string>{"Remove", "Keep"} : std::vector<std::string>{"Fjern", "Behold"}};
+    const Question q{
+        window_file_error_message(error, s.language, s.file_version) + "\n\n" +
+            (eng() ? "Remove it from the list of recent files?" : "Fjerne den fra listen over siste filer?"),
+        eng() ? "Open file" : "\xC3\x85pne fil",
+        eng() ? std::vector<std::string>{"Remove", "Keep"} : std::vector<std::string>{"Fjern", "Behold"}};
     if (ask_question(&w_, q) != 0) return;
     recent_.remove(path);
     build_recent_menu();
@@ -334,8 +334,7 @@ void FileCommands::apply_file(const std::string& path, const ProjectRecord& reco
 void FileCommands::report_read_error(const FileError& error) {
     const DesignState& s = w_.state();
     const std::string text = window_file_error_message(error, s.language, s.file_version);
-    if (error.kind == FileErrorKind::refused && error.refusal &&
-        error.refusal->reason == RefusalReason::incompatible)
+    if (error.kind == FileErrorKind::refused && error.refusal && error.refusal->reason == RefusalReason::incompatible)
         show_message(&w_, text, MessageIcon::none, "");
     else
         show_message(&w_, text, MessageIcon::exclamation);
@@ -352,8 +351,7 @@ bool FileCommands::save() {
 
 bool FileCommands::save_as() {
     previous_caption = caption();
-    std::string chosen =
-        ask({.kind = FileDialogRequest::Kind::save, .title = "Save As", .confirm_overwrite = true});
+    std::string chosen = ask({.kind = FileDialogRequest::Kind::save, .title = "Save As", .confirm_overwrite = true});
     if (chosen.empty()) {
         show_message(&w_, eng() ? "Cancel were pressed" : "Avbryt ble trykket", MessageIcon::information,
                      eng() ? "Save As file" : "Lagre som fil");
@@ -419,8 +417,9 @@ FileCommands* install_file_commands(MainWindow& window, SettingsStore& store) {
 }
 
 std::string file_dialog_folder(const QWidget* window) {
-    const auto* commands =
-        window ? window->findChild<FileCommands*>(QStringLiteral("file_commands"), Qt::FindDirectChildrenOnly) : nullptr;
+    const auto* commands = window ? window->findChild<FileCommands*>(QStringLiteral("file_commands"),
+                                                                     Qt::FindDirectChildrenOnly)
+                                  : nullptr;
     return commands ? commands->start_folder() : documents_folder();
 }
 

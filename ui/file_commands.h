@@ -31,8 +31,8 @@ inline constexpr const char* kLastFolderKey = "LastFolder";
 struct FileDialogRequest {
     enum class Kind { open, save };
     Kind kind = Kind::open;
-    std::string title{};    // "Open" or "Save As", the same in both languages
-    std::string folder{};   // where the dialog starts (FileCommands::start_folder); empty: the home folder
+    std::string title{};  // "Open" or "Save As", the same in both languages
+    std::string folder{};  // where the dialog starts (FileCommands::start_folder); empty: the home folder
     std::string filter = kFilePattern;
     std::string initial_name = kFilePattern;
     std::string default_suffix = kFileExtension;
@@ -47,7 +47,7 @@ FileDialog set_file_dialog(FileDialog dialog);
 
 class FileCommands : public QObject {
     Q_OBJECT
-public:
+  public:
     // Owned by the window (its QObject child). The store must outlive it. The folder used last
     // is read from the store.
     FileCommands(MainWindow& window, SettingsStore& store);
@@ -80,11 +80,11 @@ public:
     // The folder of the file chosen, opened or saved last (kept in the settings); empty before.
     std::string last_folder;
 
-protected:
+  protected:
     // Dropping files on the main window (see accepts_drop).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void remember_folder(const std::string& folder);
     void open_dropped(const std::string& path);
     std::string ask(FileDialogRequest request);

@@ -76,8 +76,8 @@ int run_window(const std::string& file_arg) {
     // A project file named on the command line, relative to the folder the program was started in
     // (which it keeps: the file dialogs choose their own folder, the help file is looked for
     // beside the program).
-    const QString file =
-        file_arg.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(file_arg.c_str())).absoluteFilePath();
+    const QString file = file_arg.empty() ? QString()
+                                          : QFileInfo(QString::fromLocal8Bit(file_arg.c_str())).absoluteFilePath();
     QtSettingsStore store;  // outlives the window's file commands
     MainWindow window;
     install_file_commands(window, store);

@@ -49,7 +49,7 @@ QUrl help_url(const std::string& local) {
 
 // The page: every resource it asks for is read from the help file.
 class ChmBrowser : public QTextBrowser {
-public:
+  public:
     ChmBrowser(std::shared_ptr<const ChmFile> chm, QWidget* parent) : QTextBrowser(parent), chm_(std::move(chm)) {
         setOpenLinks(false);  // links are followed by open_link, which also resolves relative ones
         connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { open_link(url); });
@@ -66,14 +66,14 @@ public:
         return bytes;
     }
 
-protected:
+  protected:
     // A relative name given to setSource() would otherwise become the page's address as it is,
     // and the page's own relative links and pictures would have nothing to resolve against.
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
         QTextBrowser::doSetSource(name.isRelative() ? source().resolved(name) : name, type);
     }
 
-public:
+  public:
     void open_link(const QUrl& link) {
         const QUrl url = link.isRelative() ? source().resolved(link) : link;
         if (url.scheme() == QLatin1String(kScheme))
@@ -82,7 +82,7 @@ public:
             QDesktopServices::openUrl(url);  // a web or mail address goes to the desktop's program
     }
 
-private:
+  private:
     std::shared_ptr<const ChmFile> chm_;  // shared with the window, so either may go first
 };
 
@@ -107,7 +107,7 @@ void add_index(QListWidget* list, const std::vector<ChmTopic>& topics) {
 }
 
 class HelpViewer : public QMainWindow {
-public:
+  public:
     explicit HelpViewer(std::shared_ptr<const ChmFile> chm) : chm_(std::move(chm)) {
         setObjectName("Frm_lodrex_help");
         setAttribute(Qt::WA_DeleteOnClose);
@@ -163,8 +163,8 @@ public:
         auto* bar = addToolBar(QStringLiteral("Navigation"));
         bar->setMovable(false);
         QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Tilbake / Back"));
-        QAction* forward =
-            bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Fram / Forward"));
+        QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                                          QStringLiteral("Fram / Forward"));
         QAction* home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Start"));
         back->setEnabled(false);
         forward->setEnabled(false);
@@ -195,7 +195,7 @@ public:
         if (!first.empty()) page_->setSource(help_url(first));
     }
 
-private:
+  private:
     void open_item(QTreeWidgetItem* item) {
         const QString local = item->data(0, kLocalRole).toString();
         if (!local.isEmpty()) page_->setSource(help_url(local.toStdString()));

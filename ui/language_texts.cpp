@@ -33,7 +33,7 @@ void set_caption(QObject* o, const QString& text) {
 // The window's named objects, found in one walk over its children: looking each row up with
 // findChildren walked the whole window once per row, a third of a recalculation.
 class NamedObjects {
-public:
+  public:
     explicit NamedObjects(QWidget* root) {
         for (QObject* o : root->findChildren<QObject*>())
             if (!o->objectName().isEmpty()) by_name_[o->objectName()].append(o);
@@ -46,12 +46,11 @@ public:
         for (QObject* o : *it) set_caption(o, caption);
     }
 
-private:
+  private:
     QHash<QString, QList<QObject*>> by_name_;
 };
 
-void apply_rows(QWidget* root, const NamedObjects& named, std::span<const CaptionRow> rows,
-                Language language) {
+void apply_rows(QWidget* root, const NamedObjects& named, std::span<const CaptionRow> rows, Language language) {
     for (const auto& row : rows) {
         const char* text = caption_in(row, language);
         // A row naming the window itself is its caption (the class dialog's title).

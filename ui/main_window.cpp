@@ -57,8 +57,8 @@ void MainWindow::start() {
     prepare_new_design(s_);
     show_inputs();
     show();
-    for (PictureBox* p : {c_.Pic_forbindelse, c_.Pic_av_bolter_dif, c_.Pic_av_bulldog_dif, c_.Pic_av_bolter,
-                          c_.Pic_av_bulldog})
+    for (PictureBox* p :
+         {c_.Pic_forbindelse, c_.Pic_av_bolter_dif, c_.Pic_av_bulldog_dif, c_.Pic_av_bolter, c_.Pic_av_bulldog})
         p->set_scale(0, 100, 100, 0);
     // A system that writes 1.1 any other way than "1.1" uses a decimal comma.
     c_.test->setText(QLocale().toString(1.1, 'f', 1));
@@ -113,16 +113,18 @@ void MainWindow::mark_saved() {
 
 // One step of the history: the design before and after a change.
 class DesignSnapshot : public QUndoCommand {
-public:
+  public:
     DesignSnapshot(MainWindow* w, ProjectRecord before, ProjectRecord after)
         : w_(w), before_(std::move(before)), after_(std::move(after)) {}
     void undo() override { w_->restore_snapshot(before_); }
     void redo() override {
-        if (first_) first_ = false;  // the change is already on screen when it is pushed
-        else w_->restore_snapshot(after_);
+        if (first_)
+            first_ = false;  // the change is already on screen when it is pushed
+        else
+            w_->restore_snapshot(after_);
     }
 
-private:
+  private:
     MainWindow* w_;
     ProjectRecord before_, after_;
     bool first_ = true;

@@ -18,7 +18,7 @@ namespace lodrex {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     // The start-up sequence: defaults, show, drawing scales, the system's decimal separator,
@@ -65,13 +65,13 @@ public:
     // The overall verdict line of the results area as it reads now (empty before any pass).
     QString verdict_text() const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing with unsaved changes asks first; Cancel or a failed save keeps the window open.
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     // Input handlers (main_window_inputs.cpp).
     void connect_inputs();
     void choose_connection_type(int index);
@@ -118,11 +118,11 @@ private:
     void remember_for_undo();
     friend class DesignSnapshot;
 
-public:
+  public:
     // Puts the design of a snapshot on screen (keeping the language), as the undo stack asks.
     void restore_snapshot(const ProjectRecord& record);
 
-private:
+  private:
     std::string fmt(double value, const char* pattern) const;
 
     // Menus (main_window_menu.cpp).
@@ -135,12 +135,13 @@ private:
     bool decimal_comma_ = false;
     bool refocusing_ = false;  // our own focus move back to a refused box
     bool results_complete_ = false;  // the results on screen are those of the design entered
-    std::string caption_;      // the window caption without the unsaved-changes mark
+    std::string caption_;  // the window caption without the unsaved-changes mark
     ProjectRecord saved_;
     QUndoStack* undo_ = nullptr;
-    ProjectRecord shown_;      // the design as the last snapshot holds it
-    bool restoring_ = false;   // an undo or redo is putting a snapshot on screen      // what was last opened, saved or started anew (language left out)
-    bool placed_ = false;      // moved inside the screen with the window manager's real frame
+    ProjectRecord shown_;  // the design as the last snapshot holds it
+    bool restoring_ = false;  // an undo or redo is putting a snapshot on screen      // what was last opened, saved or
+                              // started anew (language left out)
+    bool placed_ = false;  // moved inside the screen with the window manager's real frame
 };
 
 }  // namespace lodrex

@@ -171,7 +171,7 @@ struct MainControls {
     QAction* mnunew = nullptr;  // a new, unnamed project
     std::array<QAction*, 3> mnuFileItem{};  // items 1..3 at positions 0..2
     QAction* mnuexportpdf = nullptr;
-    QAction* mnuprintpreview = nullptr;    // the report in Qt's print preview
+    QAction* mnuprintpreview = nullptr;  // the report in Qt's print preview
     QAction* mnuexportdrawings = nullptr;  // connection picture and spacing diagram as SVG and PNG
     QAction* mnusuggest = nullptr;
     std::array<QAction*, 5> mnurecentfile{};

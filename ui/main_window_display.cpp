@@ -28,7 +28,6 @@
 #include "ui/main_window.h"
 #include "ui/messages.h"
 
-
 namespace lodrex {
 namespace {
 
@@ -140,8 +139,10 @@ void show_picture_in(PictureBox& box, const std::shared_ptr<const Picture>& pict
     const double box_aspect = static_cast<double>(std::max(1, box.width())) / std::max(1, box.height());
     const double pic_aspect = picture->width_pt() / picture->height_pt();
     double w = 100, h = 100;
-    if (box_aspect > pic_aspect) w = 100 * pic_aspect / box_aspect;
-    else h = 100 * box_aspect / pic_aspect;
+    if (box_aspect > pic_aspect)
+        w = 100 * pic_aspect / box_aspect;
+    else
+        h = 100 * box_aspect / pic_aspect;
     box.draw_picture(picture, Rect{(100 - w) / 2, 100 - (100 - h) / 2, w, -h});
 }
 
@@ -231,8 +232,10 @@ void MainWindow::show_combination_check() {
     paint_list(c_.Comb_bulldog, s_.input_blocked ? kFocusGreen : kWhite);
     c_.mnuprint->setEnabled(!s_.input_blocked);
     if (!s_.input_blocked) return;
-    if (s_.language == Language::nor) show_message(this, "Bruk st\xC3\xB8rre forbinder eller mindre bolt", MessageIcon::none);
-    else if (s_.language == Language::eng) show_message(this, "Use larger connector or smaller bolt", MessageIcon::none);
+    if (s_.language == Language::nor)
+        show_message(this, "Bruk st\xC3\xB8rre forbinder eller mindre bolt", MessageIcon::none);
+    else if (s_.language == Language::eng)
+        show_message(this, "Use larger connector or smaller bolt", MessageIcon::none);
 }
 
 void MainWindow::show_looked_up_values() {
@@ -298,7 +301,8 @@ void MainWindow::show_connector_thickness() {
     if (!t) return;
     const bool eng = s_.language == Language::eng;
     const auto member = [this](const char* b, float present, float needed, bool fits) {
-        return std::string(b) + " = " + fmt(present, "0") + (fits ? " \xE2\x89\xA5 " : " < ") + fmt(needed, "0.0") + " mm";
+        return std::string(b) + " = " + fmt(present, "0") + (fits ? " \xE2\x89\xA5 " : " < ") + fmt(needed, "0.0") +
+               " mm";
     };
     const std::string text = std::string(eng ? "Thickness for the connector: " : "Tykkelse for forbinder: ") +
                              member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +

@@ -147,8 +147,10 @@ void MainWindow::choose_section(int member, int row) {
     if (s_.loading) return;
     const bool glulam = s_.member_kind == MemberKind::glulam;
     auto index = static_cast<std::int16_t>(row);
-    if (member == 1) (glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1) = index;
-    else (glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2) = index;
+    if (member == 1)
+        (glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1) = index;
+    else
+        (glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2) = index;
     recalculate();
 }
 
@@ -174,8 +176,10 @@ void MainWindow::choose_timber_kind(MemberKind kind) {
     select_quietly(c_.Comb_st_dim_b2_h2, row_2);
     (glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1) = static_cast<std::int16_t>(row_1);
     (glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2) = static_cast<std::int16_t>(row_2);
-    if (glulam) s_.glulam_class_index = static_cast<std::int16_t>(c_.Comb_laminert_kv->currentIndex());
-    else s_.sawn_class_index = static_cast<std::int16_t>(c_.Comb_trelast_kv->currentIndex());
+    if (glulam)
+        s_.glulam_class_index = static_cast<std::int16_t>(c_.Comb_laminert_kv->currentIndex());
+    else
+        s_.sawn_class_index = static_cast<std::int16_t>(c_.Comb_trelast_kv->currentIndex());
     recalculate();
 }
 
@@ -192,8 +196,10 @@ void MainWindow::choose_standard_dims(bool standard) {
 void MainWindow::choose_shear(int member, bool doubled) {
     if (s_.loading) return;
     const Doubled this_member = member == 1 ? Doubled::member_1 : Doubled::member_2;
-    if (doubled) s_.doubled = this_member;
-    else if (s_.doubled == this_member) s_.doubled = Doubled::none;
+    if (doubled)
+        s_.doubled = this_member;
+    else if (s_.doubled == this_member)
+        s_.doubled = Doubled::none;
     show_shear_options();
     recalculate();
 }

@@ -159,8 +159,10 @@ void build_dimensions(QWidget* in, QVBoxLayout* v, MainControls& c) {
     auto* hd = tight(new QHBoxLayout(c.Pic_Dim), 2, 1, 2, 3, 3);
     const char* names1[4] = {"Lbl_b1", "Txt_b1", "Lbl_h1", "Txt_h1"};
     const char* names2[4] = {"Lbl_b2", "Txt_b2", "Lbl_h2", "Txt_h2"};
-    c.Fra_dim_1 = free_member(c.Pic_Dim, "Fra_dim_1", "Overgurt ", " b=", c.Lbl_b1, c.Txt_b1, c.Lbl_h1, c.Txt_h1, names1);
-    c.Fra_dim_2 = free_member(c.Pic_Dim, "Fra_dim_2", "Undergurt", "b=", c.Lbl_b2, c.Txt_b2, c.Lbl_h2, c.Txt_h2, names2);
+    c.Fra_dim_1 = free_member(c.Pic_Dim, "Fra_dim_1", "Overgurt ", " b=", c.Lbl_b1, c.Txt_b1, c.Lbl_h1, c.Txt_h1,
+                              names1);
+    c.Fra_dim_2 = free_member(c.Pic_Dim, "Fra_dim_2", "Undergurt", "b=", c.Lbl_b2, c.Txt_b2, c.Lbl_h2, c.Txt_h2,
+                              names2);
     hd->addWidget(c.Fra_dim_1);
     hd->addWidget(c.Fra_dim_2);
     caption_colour(c.Fra_valgfri, kBlueCaption);

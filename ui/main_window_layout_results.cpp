@@ -53,8 +53,8 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     c.Lbl_forb_tykkelse = label(f, "Lbl_forb_tykkelse", "");
 
     auto* expression = tight(new QHBoxLayout, 0, 0, 0, 0, 2);
-    for (QLabel* l : {c.Lbl_last_kontroll, c.Lbl_strek, c.Lbl_Rd_kontroll, c.Lbl_pluss, c.Lbl_Rd_bulldog_kontroll,
-                      c.Lbl_lik})
+    for (QLabel* l :
+         {c.Lbl_last_kontroll, c.Lbl_strek, c.Lbl_Rd_kontroll, c.Lbl_pluss, c.Lbl_Rd_bulldog_kontroll, c.Lbl_lik})
         expression->addWidget(l);
     expression->addWidget(c.Lbl_uf);
     expression->addStretch();
@@ -77,7 +77,8 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
     c.Lbl_tot_eff_bulldog_2 = result_box(c.Fra_nef, "Lbl_tot_eff_bulldog_2", 44);
     c.lbl_txt_avstand = label(c.Fra_nef, "lbl_txt_avstand", "Bolte avstand");
     c.Comb_bolt_avstand = list(c.Fra_nef, "Comb_bolt_avstand");
-    for (int i = 0; i < kSpacingChoices; ++i) c.Comb_bolt_avstand->addItem(QString::fromStdString(spacing_list_text(i)));
+    for (int i = 0; i < kSpacingChoices; ++i)
+        c.Comb_bolt_avstand->addItem(QString::fromStdString(spacing_list_text(i)));
     c.Cmd_Bolt_eff_bolt = command(c.Fra_nef, "Cmd_Bolt_eff_bolt", "");
     c.Cmd_Bolt_eff_bolt->setFixedSize(24, 22);
     set_picture(c.Cmd_Bolt_eff_bolt, info_button_picture(), QSize(18, 16), "?");
@@ -119,8 +120,8 @@ void build_capacity(QWidget* res, QVBoxLayout* v, MainControls& c) {
 }
 
 // A spacing frame: the diagram on the left, the check table in its own frame on the right.
-void build_spacing_frame(QWidget* res, QVBoxLayout* v, QGroupBox*& outer, PictureBox*& diagram,
-                         QGroupBox*& values, PictureBox*& table, const char* names[4], const char* title) {
+void build_spacing_frame(QWidget* res, QVBoxLayout* v, QGroupBox*& outer, PictureBox*& diagram, QGroupBox*& values,
+                         PictureBox*& table, const char* names[4], const char* title) {
     outer = frame(res, names[0], title);
     auto* h = tight(new QHBoxLayout(outer), 4, 2, 4, 4, 4);
     diagram = picture_box(outer, names[1]);

@@ -77,7 +77,8 @@ QLineEdit* number_box(QWidget* parent, const char* name, const char* widest) {
     const QMargins m = e->textMargins();
     // The line edit keeps 2 pixels a side between its frame and the text.
     const int text = e->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) + m.left() + m.right() + 4;
-    e->setFixedWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(text, e->fontMetrics().height()), e).width());
+    e->setFixedWidth(
+        e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(text, e->fontMetrics().height()), e).width());
     return e;
 }
 
@@ -118,7 +119,6 @@ void caption_colour(QGroupBox* g, const QColor& colour) {
         w->setPalette(q);
     }
 }
-
 
 void add_items(QComboBox* c, std::initializer_list<const char*> items) {
     for (const char* i : items) c->addItem(QString::fromUtf8(i));

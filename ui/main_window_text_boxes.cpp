@@ -45,14 +45,13 @@ bool window_level(const QEvent* e) {
 }  // namespace
 
 void MainWindow::watch_text_boxes() {
-    for (QLineEdit* box : {c_.txtprosjekt, c_.txtid, c_.Txt_b1, c_.Txt_h1, c_.Txt_b2, c_.Txt_h2, c_.Txt_last,
-                           c_.Txt_alp, c_.Txt_man_he})
+    for (QLineEdit* box :
+         {c_.txtprosjekt, c_.txtid, c_.Txt_b1, c_.Txt_h1, c_.Txt_b2, c_.Txt_h2, c_.Txt_last, c_.Txt_alp, c_.Txt_man_he})
         box->installEventFilter(this);
 }
 
 bool MainWindow::is_number_box(QObject* o) const {
-    return o == c_.Txt_b1 || o == c_.Txt_h1 || o == c_.Txt_b2 || o == c_.Txt_h2 || o == c_.Txt_last ||
-           o == c_.Txt_alp;
+    return o == c_.Txt_b1 || o == c_.Txt_h1 || o == c_.Txt_b2 || o == c_.Txt_h2 || o == c_.Txt_last || o == c_.Txt_alp;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -61,23 +60,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::FocusIn:
             // Coming back from a popup only paints; coming back to the window selects as well.
-            if (reason(e) != Qt::PopupFocusReason) box_got_focus(box);
-            else paint(box, kFocusGreen);
+            if (reason(e) != Qt::PopupFocusReason)
+                box_got_focus(box);
+            else
+                paint(box, kFocusGreen);
             break;
         case QEvent::FocusOut:
             // The project texts are kept however the box is left, so a dialog opened from the menu
             // cannot lose what was typed. A number box left for a menu or a dialog is checked when
             // the engineer leaves it for good, but is green only while it has the focus.
-            if (!window_level(e) || box == c_.txtprosjekt || box == c_.txtid) box_lost_focus(box);
-            else paint(box, kWhite);
+            if (!window_level(e) || box == c_.txtprosjekt || box == c_.txtid)
+                box_lost_focus(box);
+            else
+                paint(box, kWhite);
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(e)->key();
             if ((key == Qt::Key_Return || key == Qt::Key_Enter) && move_on_enter(box)) return true;
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -104,8 +106,10 @@ void MainWindow::box_lost_focus(QLineEdit* box) {
         (box == c_.txtprosjekt ? s_.project_name : s_.identification) = fixed_width(box->text().toStdString(), 60);
         return;
     }
-    if (box == c_.Txt_man_he) accept_manual_he();
-    else if (is_number_box(box)) accept_number(box);
+    if (box == c_.Txt_man_he)
+        accept_manual_he();
+    else if (is_number_box(box))
+        accept_number(box);
 }
 
 // A refused value never reaches the design: the box is told why, shows the value the design
@@ -204,9 +208,7 @@ void MainWindow::accept_manual_he() {
         return;
     }
     switch (run_manual_he_check(s_, p.value)) {
-        case ManualHeOutcome::not_positive:
-            refuse(c_.Txt_man_he, " he < 0.1 ", kept);
-            return;
+        case ManualHeOutcome::not_positive: refuse(c_.Txt_man_he, " he < 0.1 ", kept); return;
         case ManualHeOutcome::above_depth:
             refuse(c_.Txt_man_he,
                    s_.connection_type == 1   ? " he  >  h  (Undergurt)"
@@ -217,14 +219,14 @@ void MainWindow::accept_manual_he() {
         case ManualHeOutcome::above_edge_limit: {
             // The farthest fastener needs its least distance from the unloaded edge.
             const bool connector_edge = s_.with_connectors && 0.6f * s_.connector_diameter > 3.0f * s_.bolt_diameter;
-            refuse(c_.Txt_man_he, " he  >  " + fmt(manual_he_limit(s_), "0.0") + " mm  = h - " +
-                                      (connector_edge ? "D x 0.6" : "3 x d") +
-                                      (eng ? "  (least edge distance)" : "  (minste kantavstand)"),
+            refuse(c_.Txt_man_he,
+                   " he  >  " + fmt(manual_he_limit(s_), "0.0") + " mm  = h - " +
+                       (connector_edge ? "D x 0.6" : "3 x d") +
+                       (eng ? "  (least edge distance)" : "  (minste kantavstand)"),
                    kept);
             return;
         }
-        case ManualHeOutcome::done:
-            break;
+        case ManualHeOutcome::done: break;
     }
     paint(c_.Txt_man_he, c_.Txt_man_he->hasFocus() ? kFocusGreen : kWhite);
     show_splitting_ratio();
@@ -236,15 +238,17 @@ void MainWindow::accept_manual_he() {
 // In the angle and the he box, the last of their rows, Enter applies the value where it stands.
 bool MainWindow::move_on_enter(QLineEdit* box) {
     if (box == c_.Txt_alp || box == c_.Txt_man_he) {
-        if (box == c_.Txt_alp) accept_number(box);
-        else accept_manual_he();
+        if (box == c_.Txt_alp)
+            accept_number(box);
+        else
+            accept_manual_he();
         if (box->hasFocus()) box->selectAll();
         return true;
     }
-    QWidget* next = box == c_.Txt_h1   ? static_cast<QWidget*>(c_.Txt_b1)
-                    : box == c_.Txt_b1 ? c_.Txt_h2
-                    : box == c_.Txt_h2 ? c_.Txt_b2
-                    : box == c_.Txt_b2 ? c_.Pic_Dim
+    QWidget* next = box == c_.Txt_h1     ? static_cast<QWidget*>(c_.Txt_b1)
+                    : box == c_.Txt_b1   ? c_.Txt_h2
+                    : box == c_.Txt_h2   ? c_.Txt_b2
+                    : box == c_.Txt_b2   ? c_.Pic_Dim
                     : box == c_.Txt_last ? c_.Txt_alp
                                          : nullptr;
     if (!next) return false;

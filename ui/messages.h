@@ -23,8 +23,7 @@ struct Message {
 };
 
 // A modal box with one OK button; returns when it is closed. title defaults to the program's.
-void show_message(QWidget* parent, const std::string& text, MessageIcon icon,
-                  const std::string& title = kProgramTitle);
+void show_message(QWidget* parent, const std::string& text, MessageIcon icon, const std::string& title = kProgramTitle);
 
 // The box show_message shows, built but not shown.
 std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const Message& message);

@@ -46,7 +46,8 @@ ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTab
 ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingTable& table) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, main);
-    dialog.setWindowTitle(s.language == Language::eng ? QStringLiteral("Print preview") : QStringLiteral("Forh\u00e5ndsvisning"));
+    dialog.setWindowTitle(s.language == Language::eng ? QStringLiteral("Print preview")
+                                                      : QStringLiteral("Forh\u00e5ndsvisning"));
     const ReportStamp stamp = current_report_stamp();
     ReportError error;
     // Called for the preview and again for its Print button; the first failure is kept.
@@ -64,7 +65,8 @@ ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingT
 
 ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const SpacingTable& table) {
     const bool eng = s.language == Language::eng;
-    QFileDialog dialog(main, eng ? QStringLiteral("Export report as PDF") : QStringLiteral("Eksporter rapport som PDF"));
+    QFileDialog dialog(main,
+                       eng ? QStringLiteral("Export report as PDF") : QStringLiteral("Eksporter rapport som PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));  // before the overwrite question, not after it

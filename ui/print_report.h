@@ -1,6 +1,6 @@
 // The report from the main window: on a printer chosen in Qt's print dialog, in Qt's print
-// preview, or as a PDF file chosen in a save dialog. Cancelling either dialog returns to the window with nothing changed;
-// failures are told in a message box. The design is only read.
+// preview, or as a PDF file chosen in a save dialog. Cancelling either dialog returns to the window with nothing
+// changed; failures are told in a message box. The design is only read.
 #pragma once
 
 #include "spacing/spacing_table.h"

@@ -9,13 +9,13 @@
 namespace lodrex {
 
 class QtSettingsStore final : public SettingsStore {
-public:
+  public:
     QtSettingsStore();
 
     std::string get_text(const std::string& section, const std::string& key) const override;
     void set_text(const std::string& section, const std::string& key, const std::string& value) override;
 
-private:
+  private:
     mutable QSettings settings_;
 };
 

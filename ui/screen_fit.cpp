@@ -52,8 +52,10 @@ void keep_on_screen(QWidget* w) {
                                  available.bottom() - frame.bottom() - w->height() + 1);
         fitted.moveTopLeft(QPoint(x, y));
     }
-    if (fixed) w->setFixedSize(fitted.size());
-    else w->setMinimumSize(w->minimumSize().boundedTo(fitted.size()));
+    if (fixed)
+        w->setFixedSize(fitted.size());
+    else
+        w->setMinimumSize(w->minimumSize().boundedTo(fitted.size()));
     w->setGeometry(fitted);
 }
 

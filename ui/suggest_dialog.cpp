@@ -35,9 +35,9 @@ struct DialogTexts {
     const char* utilisation;
     const char* splitting;
     const char* depth_use;  // after the member name: "<member>, sum/h1"
-    const char* summary;    // %1 passing, %2 tried
+    const char* summary;  // %1 passing, %2 tried
     const char* none_pass;  // %1 tried
-    const char* most_often; // %1 the check, %2 how often, %3 tried
+    const char* most_often;  // %1 the check, %2 how often, %3 tried
     const char* utilisation_fails;
     const char* splitting_fails;
     const char* depth_fails;  // %1 the member's name, %2 "h1" or "h2"
@@ -94,7 +94,8 @@ QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 // The member's name for the connection type, without the blank some captions carry.
 QString member_name(const DesignState& s, int member) {
     const auto captions = member_captions(s.connection_type, s.language);
-    const QString fallback = (s.language == Language::eng ? QStringLiteral("member %1") : QStringLiteral("stav %1")).arg(member);
+    const QString fallback =
+        (s.language == Language::eng ? QStringLiteral("member %1") : QStringLiteral("stav %1")).arg(member);
     if (!captions) return fallback;
     return q(member == 1 ? captions->member_1 : captions->member_2).trimmed();
 }
@@ -137,9 +138,14 @@ QTableWidgetItem* cell(const QString& text, bool number) {
 }
 
 void fill_table(QTableWidget* table, const DesignState& s, const SearchResult& result, const DialogTexts& t) {
-    const QStringList headers{q(t.bolt),        q(t.count),       q(t.arrangement),
-                              q(t.spacing),     q(t.connector),   q(t.utilisation),
-                              q(t.splitting),   member_name(s, 1) + q(t.depth_use) + QStringLiteral("h1"),
+    const QStringList headers{q(t.bolt),
+                              q(t.count),
+                              q(t.arrangement),
+                              q(t.spacing),
+                              q(t.connector),
+                              q(t.utilisation),
+                              q(t.splitting),
+                              member_name(s, 1) + q(t.depth_use) + QStringLiteral("h1"),
                               member_name(s, 2) + q(t.depth_use) + QStringLiteral("h2")};
     const std::vector<int> shown = suggestion_rows(result);
     const int rows = static_cast<int>(shown.size());

@@ -24,7 +24,8 @@ int run_drawings(const DrawingsRequest& request, std::ostream& out, std::ostream
         }
     CalcRun run;
     if (const auto error = calculate_project_file(request.input, run)) {
-        err << "lodrex drawings: " << shown_text(file_error_message(*error, Language::eng, run.state.file_version)) << "\n";
+        err << "lodrex drawings: " << shown_text(file_error_message(*error, Language::eng, run.state.file_version))
+            << "\n";
         return 2;
     }
     // After a stopped pass the pictures left from start-up would not be this file's.
@@ -56,7 +57,8 @@ int run_drawings(const DrawingsRequest& request, std::ostream& out, std::ostream
         if (const auto error = write_output_file(folder / kDrawingFileNames[i],
                                                  std::string_view(bytes.constData(), bytes.size()))) {
             err << "lodrex drawings: " << shown_text(*error);
-            for (std::size_t j = 0; j < i; ++j) err << (j == 0 ? " (written before it: " : ", ") << kDrawingFileNames[j];
+            for (std::size_t j = 0; j < i; ++j)
+                err << (j == 0 ? " (written before it: " : ", ") << kDrawingFileNames[j];
             err << (i > 0 ? ")\n" : "\n");
             return 2;
         }

@@ -27,7 +27,8 @@ int run_report(const ReportRequest& request, std::ostream& out, std::ostream& er
     for (const std::string& input : request.inputs) {
         CalcRun& run = runs.emplace_back();
         if (const auto error = calculate_project_file(input, run)) {
-            err << "lodrex report: " << shown_text(file_error_message(*error, Language::eng, run.state.file_version)) << "\n";
+            err << "lodrex report: " << shown_text(file_error_message(*error, Language::eng, run.state.file_version))
+                << "\n";
             return 2;
         }
         // The window cannot print a design whose pass stopped early, and the results left from

@@ -31,7 +31,9 @@ std::vector<DesignState> design_sweep() {
                                 s.alpha = type >= 4 ? 90.0f : 27.0f;
                                 s.bolt_count_index = static_cast<std::int16_t>(count);
                                 s.layout_alt = alt;
-                                s.doubled = shear == 2 ? Doubled::member_1 : shear == 3 ? Doubled::member_2 : Doubled::none;
+                                s.doubled = shear == 2   ? Doubled::member_1
+                                            : shear == 3 ? Doubled::member_2
+                                                         : Doubled::none;
                                 s.load_p = p;
                                 s.with_connectors = connectors;
                                 s.bolt_index = static_cast<std::int16_t>(bolt);

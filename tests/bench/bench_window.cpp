@@ -32,7 +32,7 @@ namespace {
 
 // Counts the paint events of every widget it watches.
 class PaintCounter : public QObject {
-public:
+  public:
     int paints = 0;
     int pictures = 0;
 
@@ -41,7 +41,7 @@ public:
         for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++paints;
@@ -172,7 +172,8 @@ int write_shots(const QString& dir) {
     const auto click = [&](const char* name) {
         auto* b = s.w.findChild<QAbstractButton*>(name);
         if (!b) qFatal("no button %s", name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, qobject_cast<QRadioButton*>(b) ? QPoint(6, b->height() / 2) : b->rect().center());
+        QTest::mouseClick(b, Qt::LeftButton, {},
+                          qobject_cast<QRadioButton*>(b) ? QPoint(6, b->height() / 2) : b->rect().center());
     };
     shoot("start");
     click("Opt_bolt_bulldog_1");

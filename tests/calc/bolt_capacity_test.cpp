@@ -89,13 +89,13 @@ TEST(ShearCases, EveryCodeSetsItsMembersAnglesAndLabels) {
     };
     // b1 = 100, b2 = 50, alpha = 30.
     const Case cases[] = {
-        {"1.1", false, 100, 50, 0, 30, "t1 = ", "t2 = "},   {"1.2", true, 100, 50, 0, 30, "t1 =  ", "t2 ="},
-        {"1.3", true, 50, 100, 30, 0, "t1 = ", "t2 =  "},   {"2.1", false, 50, 100, 0, 30, "t1 =  ", "t2 = "},
-        {"2.2", true, 100, 50, 30, 0, "t1 =  ", "t2 =  "},  {"2.3", true, 50, 100, 0, 30, "t1 =", "t2 = "},
-        {"3.1", false, 50, 100, 0, 30, "t1 =  ", "t2 = "},  {"3.2", true, 100, 50, 30, 0, "t1 =  ", "t2 =  "},
-        {"3.3", true, 50, 100, 0, 30, "t1 =  ", "t2 = "},   {"4.1", false, 50, 100, 0, 90, "t1 = ", "t2 = "},
-        {"4.2", true, 100, 50, 90, 0, "t1 =  ", "t2 = "},   {"4.3", true, 50, 100, 0, 30, "t1 =  ", "t2 = "},
-        {"5.1", false, 50, 100, 0, 30, "t1 =  ", "t2 = "},  {"5.2", true, 100, 50, 30, 0, "t1 = ", "t2 = "},
+        {"1.1", false, 100, 50, 0, 30, "t1 = ", "t2 = "},  {"1.2", true, 100, 50, 0, 30, "t1 =  ", "t2 ="},
+        {"1.3", true, 50, 100, 30, 0, "t1 = ", "t2 =  "},  {"2.1", false, 50, 100, 0, 30, "t1 =  ", "t2 = "},
+        {"2.2", true, 100, 50, 30, 0, "t1 =  ", "t2 =  "}, {"2.3", true, 50, 100, 0, 30, "t1 =", "t2 = "},
+        {"3.1", false, 50, 100, 0, 30, "t1 =  ", "t2 = "}, {"3.2", true, 100, 50, 30, 0, "t1 =  ", "t2 =  "},
+        {"3.3", true, 50, 100, 0, 30, "t1 =  ", "t2 = "},  {"4.1", false, 50, 100, 0, 90, "t1 = ", "t2 = "},
+        {"4.2", true, 100, 50, 90, 0, "t1 =  ", "t2 = "},  {"4.3", true, 50, 100, 0, 30, "t1 =  ", "t2 = "},
+        {"5.1", false, 50, 100, 0, 30, "t1 =  ", "t2 = "}, {"5.2", true, 100, 50, 30, 0, "t1 = ", "t2 = "},
         {"5.3", true, 50, 100, 0, 30, "t1 = ", "t2 = "},
     };
     ASSERT_EQ(all_shear_cases().size(), std::size(cases));
@@ -164,8 +164,10 @@ TEST(BoltCapacity, OnlyTheHingeModesCarryTheRopeEffect) {
         if (single) {
             EXPECT_EQ(capped.rk_a, no_rope.rk_a);
             EXPECT_EQ(capped.rk_b, no_rope.rk_b);
-            for (auto [c, n] : {std::pair{capped.rk_c, no_rope.rk_c}, {capped.rk_d, no_rope.rk_d},
-                                {capped.rk_e, no_rope.rk_e}, {capped.rk_f, no_rope.rk_f}})
+            for (auto [c, n] : {std::pair{capped.rk_c, no_rope.rk_c},
+                                {capped.rk_d, no_rope.rk_d},
+                                {capped.rk_e, no_rope.rk_e},
+                                {capped.rk_f, no_rope.rk_f}})
                 EXPECT_FLOAT_EQ(c, 1.25f * n);
         } else {
             EXPECT_EQ(capped.rk_g, no_rope.rk_g);

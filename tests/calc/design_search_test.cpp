@@ -82,8 +82,8 @@ TEST_P(FailingDesignTest, EverySuggestionPassesWhenApplied) {
     GetParam().set_up(current);
     SpacingTable table;
     const RecalcOutcome outcome = recalculate_design(current, table);
-    const bool current_passes =
-        outcome == RecalcOutcome::done && current.utilisation <= 1.0f && current.splitting_ratio <= 1.0f;
+    const bool current_passes = outcome == RecalcOutcome::done && current.utilisation <= 1.0f &&
+                                current.splitting_ratio <= 1.0f;
     ASSERT_FALSE(current_passes) << "the case should start from a failing design";
     const DesignState before = current;
 
@@ -133,12 +133,12 @@ TEST_P(FailingDesignTest, ListIsInOrderAndKeepsTheFastenerSystem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, FailingDesignTest, ::testing::ValuesIn(kFailingDesigns),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(c); }, '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Designs, FailingDesignTest, ::testing::ValuesIn(kFailingDesigns), [](const auto& info) {
+    std::string n = info.param.name;
+    std::replace_if(
+        n.begin(), n.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return n;
+});
 
 // How many passes the search runs shows what it tries: every accepted bolt/connector pair, each
 // arrangement, and sixteen spacings only for layouts with rows along the load.

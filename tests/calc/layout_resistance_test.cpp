@@ -17,9 +17,10 @@ TEST(ChooseLayout, CodeFromTypeCountAndAlternative) {
         const char* code;
     };
     const Case cases[] = {
-        {1, 2, LayoutAlt::b, "1.2.b"}, {1, 2, LayoutAlt::a, "1.2.a"}, {1, 1, LayoutAlt::b, "1.1. "}, {1, 4, LayoutAlt::a, "1.4. "},
-        {1, 6, LayoutAlt::b, "1.6. "}, {2, 3, LayoutAlt::a, "2.3. "}, {2, 2, LayoutAlt::b, "2.2. "}, {3, 3, LayoutAlt::b, "3.3.b"},
-        {4, 6, LayoutAlt::a, "4.6.a"}, {4, 6, LayoutAlt::b, "4.6.b"}, {5, 4, LayoutAlt::b, "5.4. "}, {5, 2, LayoutAlt::a, "5.2.a"},
+        {1, 2, LayoutAlt::b, "1.2.b"}, {1, 2, LayoutAlt::a, "1.2.a"}, {1, 1, LayoutAlt::b, "1.1. "},
+        {1, 4, LayoutAlt::a, "1.4. "}, {1, 6, LayoutAlt::b, "1.6. "}, {2, 3, LayoutAlt::a, "2.3. "},
+        {2, 2, LayoutAlt::b, "2.2. "}, {3, 3, LayoutAlt::b, "3.3.b"}, {4, 6, LayoutAlt::a, "4.6.a"},
+        {4, 6, LayoutAlt::b, "4.6.b"}, {5, 4, LayoutAlt::b, "5.4. "}, {5, 2, LayoutAlt::a, "5.2.a"},
     };
     for (const auto& c : cases) {
         DesignState s;
@@ -55,16 +56,28 @@ TEST(RowData, RowsAndTheChosenSpacingRowOfTheLayout) {
         float spacing;
     };
     const Case cases[] = {
-        {"1.2.b", true, 1, 2, 103}, {"1.3.b", true, 1, 3, 103}, {"1.4. ", true, 2, 2, 104},
-        {"1.6. ", true, 3, 2, 105}, {"2.2. ", true, 1, 2, 203}, {"2.6. ", true, 2, 3, 204},
-        {"3.2.b", true, 1, 2, 203}, {"3.4. ", true, 2, 2, 204}, {"4.2.b", true, 1, 2, 102},
-        {"4.6.a", true, 3, 2, 102}, {"4.6.b", true, 2, 3, 102}, {"5.3.b", true, 1, 3, 102},
+        {"1.2.b", true, 1, 2, 103},
+        {"1.3.b", true, 1, 3, 103},
+        {"1.4. ", true, 2, 2, 104},
+        {"1.6. ", true, 3, 2, 105},
+        {"2.2. ", true, 1, 2, 203},
+        {"2.6. ", true, 2, 3, 204},
+        {"3.2.b", true, 1, 2, 203},
+        {"3.4. ", true, 2, 2, 204},
+        {"4.2.b", true, 1, 2, 102},
+        {"4.6.a", true, 3, 2, 102},
+        {"4.6.b", true, 2, 3, 102},
+        {"5.3.b", true, 1, 3, 102},
         {"5.6.a", true, 3, 2, 102},
         // One row at an angle to the load: its spacing is the minimum along the grain.
-        {"1.2.a", true, 1, 2, 203}, {"1.3.a", true, 1, 3, 203}, {"3.2.a", true, 1, 2, 103},
+        {"1.2.a", true, 1, 2, 203},
+        {"1.3.a", true, 1, 3, 203},
+        {"3.2.a", true, 1, 2, 103},
         {"3.3.a", true, 1, 3, 103},
         // No rows: the row fields keep what they held (7, 8, 9).
-        {"1.1. ", false, 7, 8, 9}, {"2.1. ", false, 7, 8, 9}, {"4.3.a", false, 7, 8, 9},
+        {"1.1. ", false, 7, 8, 9},
+        {"2.1. ", false, 7, 8, 9},
+        {"4.3.a", false, 7, 8, 9},
     };
     const SpacingTable table = numbered_table();
     for (const auto& c : cases) {
@@ -124,9 +137,10 @@ TEST(EffectiveNumbers, RowAtAnAngleInterpolatesToTheCount) {
         float alpha;
         double bolt_row, connector_row;
     } cases[] = {
-        {"1.2.a", 0, nef0, 2},     {"1.2.a", 45, (nef0 + 2) / 2, 2}, {"3.2.a", 90, 2, 2},
-        {"3.2.a", 135, (nef0 + 2) / 2, 2}, {"1.2.a", 180, nef0, 2},   {"1.2.a", 200, nef0, 2},
-        {"1.2.b", 45, nef0, 2},    {"2.2. ", 60, nef0, 2},
+        {"1.2.a", 0, nef0, 2},   {"1.2.a", 45, (nef0 + 2) / 2, 2},
+        {"3.2.a", 90, 2, 2},     {"3.2.a", 135, (nef0 + 2) / 2, 2},
+        {"1.2.a", 180, nef0, 2}, {"1.2.a", 200, nef0, 2},
+        {"1.2.b", 45, nef0, 2},  {"2.2. ", 60, nef0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.alpha));

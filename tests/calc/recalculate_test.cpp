@@ -13,7 +13,7 @@ namespace lodrex {
 namespace {
 
 class Pass : public ::testing::Test {
-protected:
+  protected:
     Pass() {
         apply_new_project_defaults(s);
         s.loading = true;
@@ -206,8 +206,8 @@ TEST_F(Pass, EveryDesignOfTheCatalogueComputes) {
                             s.load_p = p;
                             s.with_connectors = connectors;
                             s.bolt_index = 5;  // M16 with D62
-                            SCOPED_TRACE(std::to_string(type) + " " + std::to_string(count) + name(alt) +
-                                         " shear " + std::to_string(shear) + " P " + std::to_string(p) +
+                            SCOPED_TRACE(std::to_string(type) + " " + std::to_string(count) + name(alt) + " shear " +
+                                         std::to_string(shear) + " P " + std::to_string(p) +
                                          (connectors ? " connectors" : ""));
                             ASSERT_EQ(run(), RecalcOutcome::done);
                             EXPECT_EQ(s.shear_code, std::to_string(type) + "." + std::to_string(shear));

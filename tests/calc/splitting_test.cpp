@@ -23,17 +23,24 @@ SpacingTable numbered_table() {
 TEST(EdgeDistance, EveryLayoutInBothDirections) {
     struct Group {
         std::vector<const char*> codes;
-        int member;                   // splitting member
+        int member;  // splitting member
         float x_compression, x_tension;  // the row subtracted from the depth
     };
     const Group groups[] = {
-        {{"1.1. ", "1.2.a", "1.3.a"}, 2, 201, 202}, {{"1.2.b", "1.4. ", "1.6. "}, 2, 201, 203},
-        {{"1.3.b"}, 2, 201, 204},                   {{"2.1. "}, 1, 102, 101},
-        {{"2.2. ", "2.4. "}, 1, 103, 101},          {{"2.3. ", "2.6. "}, 1, 104, 101},
-        {{"3.1. ", "3.2.a", "3.3.a"}, 1, 102, 101}, {{"3.2.b", "3.4. "}, 1, 103, 101},
-        {{"3.3.b", "3.6. "}, 1, 104, 101},          {{"4.1. ", "4.2.a", "4.3.a"}, 1, 102, 101},
-        {{"4.2.b", "4.4. ", "4.6.a"}, 1, 103, 101}, {{"4.3.b", "4.6.b"}, 1, 104, 101},
-        {{"5.1. ", "5.2.a", "5.3.a"}, 1, 101, 102}, {{"5.2.b", "5.4. ", "5.6.a"}, 1, 101, 103},
+        {{"1.1. ", "1.2.a", "1.3.a"}, 2, 201, 202},
+        {{"1.2.b", "1.4. ", "1.6. "}, 2, 201, 203},
+        {{"1.3.b"}, 2, 201, 204},
+        {{"2.1. "}, 1, 102, 101},
+        {{"2.2. ", "2.4. "}, 1, 103, 101},
+        {{"2.3. ", "2.6. "}, 1, 104, 101},
+        {{"3.1. ", "3.2.a", "3.3.a"}, 1, 102, 101},
+        {{"3.2.b", "3.4. "}, 1, 103, 101},
+        {{"3.3.b", "3.6. "}, 1, 104, 101},
+        {{"4.1. ", "4.2.a", "4.3.a"}, 1, 102, 101},
+        {{"4.2.b", "4.4. ", "4.6.a"}, 1, 103, 101},
+        {{"4.3.b", "4.6.b"}, 1, 104, 101},
+        {{"5.1. ", "5.2.a", "5.3.a"}, 1, 101, 102},
+        {{"5.2.b", "5.4. ", "5.6.a"}, 1, 101, 103},
         {{"5.3.b", "5.6.b"}, 1, 101, 104},
     };
     const SpacingTable table = numbered_table();
@@ -113,11 +120,11 @@ TEST(SplittingCheck, NoRealCapacityGivesNaNNotACrash) {
         float h, he, b;
     };
     const Case cases[] = {
-        {223, -20, 61},   // the member is shallower than the bolt row's edge distance
-        {223, 0, 61},     // capacity 0
-        {223, 223, 61},   // he at the full depth: division by zero
-        {223, 300, 61},   // he beyond the depth: root of a negative
-        {-223, -283, 61}, // negative depth typed in a free-input box
+        {223, -20, 61},  // the member is shallower than the bolt row's edge distance
+        {223, 0, 61},  // capacity 0
+        {223, 223, 61},  // he at the full depth: division by zero
+        {223, 300, 61},  // he beyond the depth: root of a negative
+        {-223, -283, 61},  // negative depth typed in a free-input box
         {223, 163, -61},  // negative width
     };
     for (const auto& c : cases) {
@@ -140,13 +147,20 @@ TEST(ManualHe, RangeChecksOnTheSplittingMember) {
     // M20: the farthest bolt keeps 3d = 60 from the unloaded edge, so he is at most h - 60; with
     // a D117 connector (0.6 D = 70.2) at most h - 70.2.
     const Case cases[] = {
-        {1, 0, ManualHeOutcome::not_positive},       {1, -5, ManualHeOutcome::not_positive},
-        {1, NAN, ManualHeOutcome::not_positive},     {1, 224, ManualHeOutcome::above_depth},
-        {1, 200, ManualHeOutcome::above_edge_limit}, {1, 223, ManualHeOutcome::above_edge_limit},
-        {1, 163, ManualHeOutcome::done},             {1, 163.1f, ManualHeOutcome::above_edge_limit},
-        {2, 151, ManualHeOutcome::above_depth},      {5, 100, ManualHeOutcome::above_edge_limit},
-        {5, 90, ManualHeOutcome::done},              {5, 20, ManualHeOutcome::done},
-        {-1, 152.8f, ManualHeOutcome::done},         {-1, 153, ManualHeOutcome::above_edge_limit},
+        {1, 0, ManualHeOutcome::not_positive},
+        {1, -5, ManualHeOutcome::not_positive},
+        {1, NAN, ManualHeOutcome::not_positive},
+        {1, 224, ManualHeOutcome::above_depth},
+        {1, 200, ManualHeOutcome::above_edge_limit},
+        {1, 223, ManualHeOutcome::above_edge_limit},
+        {1, 163, ManualHeOutcome::done},
+        {1, 163.1f, ManualHeOutcome::above_edge_limit},
+        {2, 151, ManualHeOutcome::above_depth},
+        {5, 100, ManualHeOutcome::above_edge_limit},
+        {5, 90, ManualHeOutcome::done},
+        {5, 20, ManualHeOutcome::done},
+        {-1, 152.8f, ManualHeOutcome::done},
+        {-1, 153, ManualHeOutcome::above_edge_limit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " he=" + std::to_string(c.he));

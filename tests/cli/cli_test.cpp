@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Cli : public CommandTest {
-protected:
+  protected:
     using Result = CommandAnswer;
     static Result run(int (*command)(const Args&, std::ostream&, std::ostream&), const Args& args) {
         return run_command(command, args);
@@ -316,7 +316,8 @@ TEST_F(Cli, ShortOptionsOfTheQtFreeCommands) {
     const std::string file = (dir / "p.lodrex").string();
     EXPECT_EQ(run(calc_command, {"-j", file}).out, run(calc_command, {file, "--json"}).out);
     EXPECT_EQ(run(calc_command, {"-c", file}).out, run(calc_command, {file, "--csv"}).out);
-    EXPECT_EQ(run(suggest_command, {file, "-j", "-n", "2"}).out, run(suggest_command, {"--top", "2", "--json", file}).out);
+    EXPECT_EQ(run(suggest_command, {file, "-j", "-n", "2"}).out,
+              run(suggest_command, {"--top", "2", "--json", file}).out);
     Args args = {"--output", (dir / "q.lodrex").string(), "bolt_count_index=1"};
     EXPECT_EQ(run(new_command, args).code, 0);
     EXPECT_TRUE(fs::exists(dir / "q.lodrex"));
@@ -325,9 +326,8 @@ TEST_F(Cli, ShortOptionsOfTheQtFreeCommands) {
 TEST(Usage, NamesEveryField) {
     const std::string text = usage_text();
     const ProjectRecord r;
-    visit_record_fields(r, [&](const char* name, const auto&, auto...) {
-        EXPECT_NE(text.find(name), std::string::npos) << name;
-    });
+    visit_record_fields(
+        r, [&](const char* name, const auto&, auto...) { EXPECT_NE(text.find(name), std::string::npos) << name; });
 }
 
 }  // namespace
@@ -377,8 +377,9 @@ TEST_F(Cli, MessagesInEnglishAndControlCharactersEscaped) {
 
 // The direct JSON writer against the tree that nlohmann dumps: the same bytes.
 TEST(JsonText, FloatsAreWrittenAsTheTreeDumpsThem) {
-    std::vector<float> values = {0.0f, -0.0f, 1.3f, 10.0f, 100.0f, 1e15f, 1e16f, 1.5e17f, 123456789.0f, 0.001f,
-                                 0.0001f, 0.00012345f, 1e-5f, -25.5f, 3.4028235e38f, 1.17549435e-38f, 1e-45f};
+    std::vector<float> values = {0.0f,  -0.0f,   1.3f,          10.0f,           100.0f,  1e15f,
+                                 1e16f, 1.5e17f, 123456789.0f,  0.001f,          0.0001f, 0.00012345f,
+                                 1e-5f, -25.5f,  3.4028235e38f, 1.17549435e-38f, 1e-45f};
     std::uint32_t bits = 12345;
     for (int i = 0; i < 300000; ++i) {
         bits = bits * 1664525u + 1013904223u;  // every bit pattern class: tiny, huge, ordinary
@@ -400,8 +401,8 @@ TEST_F(Cli, CalcJsonTextIsTheDumpOfTheTree) {
         if (e.path().extension() == ".lodrex") files.push_back(e.path());
     const std::vector<Args> designs = {
         {"with_connectors=true", "connector_index=0", "bolt_index=6"},  // refused pair: message
-        {"standard_dims=false", "b1=0", "language=Eng"},                  // zero dimension
-        {"standard_dims=false", "b1=0.001", "h2=1e-30"},                  // values without a verdict
+        {"standard_dims=false", "b1=0", "language=Eng"},  // zero dimension
+        {"standard_dims=false", "b1=0.001", "h2=1e-30"},  // values without a verdict
         {"project_name=tab\there \"quoted\" back\\slash", "identification=\x01\x1f\x7f end"},
     };
     for (std::size_t i = 0; i < designs.size(); ++i) {

@@ -25,7 +25,7 @@ inline CommandAnswer run_command(int (*command)(const Args&, std::ostream&, std:
 }
 
 class CommandTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/lodrex-cli-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);

@@ -79,12 +79,11 @@ Bytes free_input_bytes() {
 using Answer = CommandAnswer;
 
 class HardeningFiles : public CommandTest {
-protected:
-
+  protected:
     Answer calc(const Bytes& bytes, bool json = false) {
         const auto path = dir / "p.lodrex";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         Args args = {path.string()};
         if (json) args.push_back("--json");
         return run_command(calc_command, args);
@@ -119,8 +118,8 @@ protected:
 TEST_F(HardeningFiles, TruncatedAtEveryFieldBoundaryIsRefusedWithItsLength) {
     std::vector<std::size_t> cuts;
     for (const auto& [name, at] : offsets()) cuts.push_back(at);
-    for (std::size_t at : {kRecordFieldsEnd, kVariableTextsOffset, kVariableTextsOffset + 202,
-                           kProjectRecordSize - 200, kProjectRecordSize - 1})
+    for (std::size_t at : {kRecordFieldsEnd, kVariableTextsOffset, kVariableTextsOffset + 202, kProjectRecordSize - 200,
+                           kProjectRecordSize - 1})
         cuts.push_back(at);
     for (std::size_t cut : cuts) {
         auto b = new_project_bytes();
@@ -144,7 +143,8 @@ TEST_F(HardeningFiles, BytesAfterTheRecordAreIgnored) {
 TEST_F(HardeningFiles, BlankRecordsAreRefused) {
     // The lengths of the variable texts are looked at first: 0xFFFF or 0x2020 bytes each.
     expect_refused(Bytes(kProjectRecordSize, 0xFF), "Input file not compatible with Lodrex Version  1.1.0", "all 0xFF");
-    expect_refused(Bytes(kProjectRecordSize, ' '), "Input file not compatible with Lodrex Version  1.1.0", "all blanks");
+    expect_refused(Bytes(kProjectRecordSize, ' '), "Input file not compatible with Lodrex Version  1.1.0",
+                   "all blanks");
     expect_refused(Bytes(kProjectRecordSize, 0x00), "load_duration_class holds 0, allowed is 1..5", "all zero");
     auto fields_ff = new_project_bytes();
     std::fill(fields_ff.begin(), fields_ff.begin() + kRecordFieldsEnd, 0xFF);
@@ -169,8 +169,9 @@ TEST_F(HardeningFiles, EveryIndexJustOutsideItsRangeIsNamed) {
             // The glulam positions are read only for glulam.
             if (std::string(r.field).starts_with("glulam_dim")) put_text(b, "member_kind", kGlulamText);
             put16(b, r.field, v);
-            expect_refused(b, std::string("the field ") + r.field + " holds " + std::to_string(v) + ", allowed is " +
-                                  std::to_string(r.lo) + ".." + std::to_string(r.hi),
+            expect_refused(b,
+                           std::string("the field ") + r.field + " holds " + std::to_string(v) + ", allowed is " +
+                               std::to_string(r.lo) + ".." + std::to_string(r.hi),
                            r.field);
         }
         // The edges themselves are fine.
@@ -206,8 +207,8 @@ TEST_F(HardeningFiles, MemberKindAndVariableTextsThatDoNotFitAreRefused) {
 // opening does not read them (free sections in standard mode, he when it is not entered).
 TEST_F(HardeningFiles, NonFiniteNumbersAreRefusedWhereTheyAreRead) {
     const char* fields[] = {"gamma_m", "b1", "h1", "b2", "h2", "load_p", "alpha", "he_manual_value"};
-    const std::pair<float, const char*> values[] = {{kNaN, "NaN"}, {-kNaN, "NaN"}, {kInf, "Infinity"},
-                                                    {-kInf, "-Infinity"}};
+    const std::pair<float, const char*> values[] = {
+        {kNaN, "NaN"}, {-kNaN, "NaN"}, {kInf, "Infinity"}, {-kInf, "-Infinity"}};
     const auto standard_answer = calc(new_project_bytes());
     for (const std::string field : fields) {
         for (const auto& [v, words] : values) {
@@ -228,8 +229,8 @@ TEST_F(HardeningFiles, NonFiniteNumbersAreRefusedWhereTheyAreRead) {
 // The material factor divides every capacity: below 1.0 it raises them above the characteristic
 // values, at or below zero it would make every design pass.
 TEST_F(HardeningFiles, MaterialFactorBelowOneIsRefused) {
-    const std::pair<float, const char*> values[] = {{0.0f, "0"},      {-0.0f, "-0"},  {-1.3f, "-1.3"},
-                                                    {-kHuge, "-3.40282e+38"}, {0.3f, "0.3"}};
+    const std::pair<float, const char*> values[] = {
+        {0.0f, "0"}, {-0.0f, "-0"}, {-1.3f, "-1.3"}, {-kHuge, "-3.40282e+38"}, {0.3f, "0.3"}};
     for (const auto& [v, text] : values) {
         auto b = new_project_bytes();
         put_float(b, "gamma_m", v);
@@ -254,16 +255,41 @@ TEST_F(HardeningFiles, NumbersBeyondThePhysicalBoundsAreRefusedAndTheRestCompute
         int code;  // 2: refused; 3: not calculated (exit 2); -1: 0 or 1, whichever the design gives
     };
     const Case cases[] = {
-        {"b1", -5.0f, 2},      {"b1", -kHuge, 2},     {"b1", -0.0f, 3},      {"b1", kHuge, 2},
-        {"h1", -5.0f, 2},      {"h1", 0.0f, 3},       {"h1", 5000.5f, 2},    {"h1", kHuge, 2},
-        {"b2", -5.0f, 2},      {"b2", 3e38f, 2},      {"h2", -0.0f, 3},      {"h2", 1e6f, 2},
-        {"b1", 1e-40f, 1},     {"h2", 1e-40f, 1},     {"h1", 5000.0f, -1},   {"b2", 5000.0f, -1},
-        {"load_p", kHuge, 2},  {"load_p", -kHuge, 2}, {"load_p", 100001.0f, 2}, {"load_p", -100001.0f, 2},
-        {"load_p", 100000.0f, 1}, {"load_p", -100000.0f, 1},
-        {"load_p", 0.0f, 0},   {"load_p", -0.0f, 0},  {"load_p", 1e-40f, 0}, {"alpha", -25.0f, 1},
-        {"alpha", -kHuge, -1}, {"alpha", kHuge, -1},  {"alpha", 0.0f, -1},  {"alpha", 1e-40f, -1},
-        {"he_manual_value", -5.0f, 2}, {"he_manual_value", 0.0f, 1}, {"he_manual_value", kHuge, 2},
-        {"he_manual_value", 5001.0f, 2}, {"he_manual_value", 1e-40f, 1},
+        {"b1", -5.0f, 2},
+        {"b1", -kHuge, 2},
+        {"b1", -0.0f, 3},
+        {"b1", kHuge, 2},
+        {"h1", -5.0f, 2},
+        {"h1", 0.0f, 3},
+        {"h1", 5000.5f, 2},
+        {"h1", kHuge, 2},
+        {"b2", -5.0f, 2},
+        {"b2", 3e38f, 2},
+        {"h2", -0.0f, 3},
+        {"h2", 1e6f, 2},
+        {"b1", 1e-40f, 1},
+        {"h2", 1e-40f, 1},
+        {"h1", 5000.0f, -1},
+        {"b2", 5000.0f, -1},
+        {"load_p", kHuge, 2},
+        {"load_p", -kHuge, 2},
+        {"load_p", 100001.0f, 2},
+        {"load_p", -100001.0f, 2},
+        {"load_p", 100000.0f, 1},
+        {"load_p", -100000.0f, 1},
+        {"load_p", 0.0f, 0},
+        {"load_p", -0.0f, 0},
+        {"load_p", 1e-40f, 0},
+        {"alpha", -25.0f, 1},
+        {"alpha", -kHuge, -1},
+        {"alpha", kHuge, -1},
+        {"alpha", 0.0f, -1},
+        {"alpha", 1e-40f, -1},
+        {"he_manual_value", -5.0f, 2},
+        {"he_manual_value", 0.0f, 1},
+        {"he_manual_value", kHuge, 2},
+        {"he_manual_value", 5001.0f, 2},
+        {"he_manual_value", 1e-40f, 1},
     };
     for (const auto& c : cases) {
         auto b = free_input_bytes();
@@ -288,12 +314,10 @@ TEST_F(HardeningFiles, NumbersBeyondThePhysicalBoundsAreRefusedAndTheRestCompute
     }
     auto b = free_input_bytes();
     put_float(b, "b1", 3e38f);
-    EXPECT_NE(calc(b).err.find("the field b1 holds 3e+38, allowed is 0..5000 mm."), std::string::npos)
-        << calc(b).err;
+    EXPECT_NE(calc(b).err.find("the field b1 holds 3e+38, allowed is 0..5000 mm."), std::string::npos) << calc(b).err;
     b = free_input_bytes();
     put_float(b, "load_p", -2e5f);
-    EXPECT_NE(calc(b).err.find("the field load_p holds -200000, allowed is -100000..100000 kN."),
-              std::string::npos)
+    EXPECT_NE(calc(b).err.find("the field load_p holds -200000, allowed is -100000..100000 kN."), std::string::npos)
         << calc(b).err;
 }
 
@@ -324,14 +348,20 @@ TEST_F(HardeningFiles, InconsistentOptionsAndOddTextsAreCalculated) {
     const std::vector<std::pair<const char*, void (*)(Bytes&)>> cases = {
         {"every shear flag false",
          [](Bytes& b) {
-             for (const char* f : {"double_shear_1", "double_shear_2", "single_shear_1", "single_shear_2"}) put16(b, f, 0);
+             for (const char* f : {"double_shear_1", "double_shear_2", "single_shear_1", "single_shear_2"})
+                 put16(b, f, 0);
          }},
         {"every shear flag true",
          [](Bytes& b) {
-             for (const char* f : {"double_shear_1", "double_shear_2", "single_shear_1", "single_shear_2"}) put16(b, f, -1);
+             for (const char* f : {"double_shear_1", "double_shear_2", "single_shear_1", "single_shear_2"})
+                 put16(b, f, -1);
          }},
         {"neither bolts only nor connectors", [](Bytes& b) { put16(b, "bolts_only", 0); }},
-        {"truth value 1 for connectors", [](Bytes& b) { put16(b, "with_connectors", 1); put16(b, "bolt_index", 0); }},
+        {"truth value 1 for connectors",
+         [](Bytes& b) {
+             put16(b, "with_connectors", 1);
+             put16(b, "bolt_index", 0);
+         }},
         {"layout alternative z", [](Bytes& b) { put_text(b, "layout_alt", "z"); }},
         {"layout alternative NUL", [](Bytes& b) { put_text(b, "layout_alt", std::string(1, '\0')); }},
         {"language neither", [](Bytes& b) { put_text(b, "language", "\x81\x00\xFF"); }},

@@ -67,7 +67,7 @@ TEST_F(HardeningNew, BadPairsAreRefusedAndWriteNothing) {
         {"layout_alt=ab", "longer than 1 characters"},
         {"member_kind=", "member_kind holds"},
         {"file_version=1.1.00", "longer than 5 characters"},
-        {"identification=" + std::string(30, '\xE2') , "cannot store"},  // broken UTF-8
+        {"identification=" + std::string(30, '\xE2'), "cannot store"},  // broken UTF-8
         // The pair itself.
         {"=5", "expected field=value"},
         {"=", "expected field=value"},
@@ -97,8 +97,9 @@ TEST_F(HardeningNew, OutputThatCannotBeWrittenIsReported) {
 
 TEST_F(HardeningNew, OddButValidPairsAreWrittenAsGiven) {
     const auto path = dir / "odd.lodrex";
-    const auto a = run(new_command, {"-o", path.string(), "project_name=a=b", "load_p=-1e5", "standard_dims=false",
-                                     "b1=5000", "h1=0.001", "identification=", "manual_he=true", "he_manual_value=0.5"});
+    const auto a = run(new_command,
+                       {"-o", path.string(), "project_name=a=b", "load_p=-1e5", "standard_dims=false", "b1=5000",
+                        "h1=0.001", "identification=", "manual_he=true", "he_manual_value=0.5"});
     ASSERT_EQ(a.code, 0) << a.err;
     const auto read = read_project_file(path);
     ASSERT_TRUE(read.ok());

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Suggest : public CommandTest {
-protected:
+  protected:
     using Result = CommandAnswer;
     // A project from `lodrex new` with the given fields, then `lodrex suggest` on it.
     Result suggest(const Args& fields, const Args& options) {

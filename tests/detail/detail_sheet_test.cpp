@@ -37,12 +37,8 @@ Design design(Language language, Change change) {
 Design design(Language language) {
     return design(language, [](DesignState&) {});
 }
-void double_member_1(DesignState& s) {
-    s.doubled = Doubled::member_1;
-}
-void add_connectors(DesignState& s) {
-    s.with_connectors = true;
-}
+void double_member_1(DesignState& s) { s.doubled = Doubled::member_1; }
+void add_connectors(DesignState& s) { s.with_connectors = true; }
 
 RecordingSurface sheet(const DesignState& s) {
     RecordingSurface surface(kPointsPerUnit);
@@ -90,9 +86,9 @@ TEST(DetailSheet, SingleShearShowsSixModesWithTheirFormulas) {
     EXPECT_TRUE(printed(r, "Overgurt     :"));
     EXPECT_TRUE(printed(r, "Undergurt     :"));
 
-    const std::vector<std::pair<const char*, float>> modes = {
-        {"Rk(a) = ", d.s.rk_a}, {"Rk(b) =", d.s.rk_b}, {"Rk(c) =", d.s.rk_c},
-        {"Rk(d) =", d.s.rk_d},  {"Rk(e) = ", d.s.rk_e}, {"Rk(f)  = ", d.s.rk_f}};
+    const std::vector<std::pair<const char*, float>> modes = {{"Rk(a) = ", d.s.rk_a}, {"Rk(b) =", d.s.rk_b},
+                                                              {"Rk(c) =", d.s.rk_c},  {"Rk(d) =", d.s.rk_d},
+                                                              {"Rk(e) = ", d.s.rk_e}, {"Rk(f)  = ", d.s.rk_f}};
     for (const auto& [label, value] : modes) {
         const DrawOp& l = text_op(r, label);
         const DrawOp& v = text_op(r, kn(value));
@@ -313,12 +309,15 @@ TEST(DetailSheet, NonFiniteValuesPrintNothing) {
 // Wherever the planned columns are too narrow for the face, texts on one visual row still do
 // not overlap one another and stay on the sheet (the fraction's numerator sits over its bar).
 TEST(DetailSheet, NoTextsOverlapInAnyForm) {
-    const std::vector<Design> designs = {
-        design(Language::eng), design(Language::nor), design(Language::eng, add_connectors), design(Language::nor, add_connectors),
-        design(Language::eng, double_member_1), design(Language::nor, [](DesignState& s) {
-            double_member_1(s);
-            add_connectors(s);
-        })};
+    const std::vector<Design> designs = {design(Language::eng),
+                                         design(Language::nor),
+                                         design(Language::eng, add_connectors),
+                                         design(Language::nor, add_connectors),
+                                         design(Language::eng, double_member_1),
+                                         design(Language::nor, [](DesignState& s) {
+                                             double_member_1(s);
+                                             add_connectors(s);
+                                         })};
     for (const auto& d : designs) {
         RecordingSurface r(kPointsPerUnit);
         draw_detail_sheet(r, d.s, d.table);
@@ -332,7 +331,8 @@ TEST(DetailSheet, NoTextsOverlapInAnyForm) {
             r.font = op.font;
             std::string visible = op.text;
             visible.erase(visible.find_last_not_of(' ') + 1);
-            spans.push_back({&op, op.points[0].x, op.points[0].x + r.text_width(visible), op.points[0].y, r.text_height()});
+            spans.push_back(
+                {&op, op.points[0].x, op.points[0].x + r.text_width(visible), op.points[0].y, r.text_height()});
             EXPECT_LE(spans.back().right, 100.0) << op.text;
             EXPECT_GE(op.points[0].y - r.text_height(), 0.0) << op.text;
         }

@@ -70,9 +70,9 @@ TEST(FormulaLayout, RootBarCoversTheWholeRadicand) {
 }
 
 TEST(FormulaLayout, ScriptsAreSmallerAndShifted) {
-    const Box b = row({sub(italic("f"), text("h,1,k")), sup(italic("β"), text("2")),
-                       subsup(italic("t"), text("1"), text("3"))})
-                      ->layout(kSize);
+    const Box b =
+        row({sub(italic("f"), text("h,1,k")), sup(italic("β"), text("2")), subsup(italic("t"), text("1"), text("3"))})
+            ->layout(kSize);
     const Ink* f = find_text(b, "f");
     const Ink* s = find_text(b, "h,1,k");
     const Ink* p = find_text(b, "2");
@@ -165,7 +165,7 @@ TEST(FormulaPictures, EachModeShowsItsEquation) {
         const bool has_lines = std::any_of(pic->ops().begin(), pic->ops().end(),
                                            [](const DrawOp& op) { return op.kind == DrawOp::Kind::line; });
         EXPECT_EQ(has_lines, c.root) << static_cast<int>(c.id);  // roots and bars only where the mode has them
-        EXPECT_EQ(formula_picture(c.id), pic);                   // built once
+        EXPECT_EQ(formula_picture(c.id), pic);  // built once
     }
     // Mode (e) divides by 1 + 2β and puts t2 under the moment; (d) has 2 + β and t1.
     EXPECT_NE(texts_of(*formula_picture(FormulaId::e)), texts_of(*formula_picture(FormulaId::c)));

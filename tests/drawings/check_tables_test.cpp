@@ -35,8 +35,7 @@ struct Printed {
 // The text printed with its corner at (x, y), or nullptr.
 const DrawOp* text_at(const RecordingSurface& s, double x, double y) {
     for (const auto& op : s.ops())
-        if (op.kind == DrawOp::Kind::text && std::abs(op.points[0].x - x) < 1e-9 &&
-            std::abs(op.points[0].y - y) < 1e-9)
+        if (op.kind == DrawOp::Kind::text && std::abs(op.points[0].x - x) < 1e-9 && std::abs(op.points[0].y - y) < 1e-9)
             return &op;
     return nullptr;
 }
@@ -119,8 +118,8 @@ TEST(CheckTables, RowsSitInTheirColumns) {
 
 TEST(CheckTables, MinimumPatternFollowsTheUnroundedValue) {
     const std::pair<float, const char*> cases[] = {
-        {100, "100"}, {84, "  84"}, {99.6f, "  100"}, {99.4f, "  99"}, {112, "112"},
-        {43.4f, "  43"}, {154.9999f, "155"}, {175.5f, "176"}, {8, "  08"},
+        {100, "100"},    {84, "  84"},       {99.6f, "  100"}, {99.4f, "  99"}, {112, "112"},
+        {43.4f, "  43"}, {154.9999f, "155"}, {175.5f, "176"},  {8, "  08"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(format_minimum(value), text) << value;
     EXPECT_EQ(format_whole(154.9999), "155");

@@ -144,7 +144,8 @@ TEST(SpacingDiagram, CompressionAndTensionDifferOnlyInTheArrow) {
         for (const auto& op : c->ops()) (is_arrow(op) ? arrow_c : rest_c).push_back(op);
         for (const auto& op : t->ops()) (is_arrow(op) ? arrow_t : rest_t).push_back(op);
         ASSERT_EQ(rest_c.size(), rest_t.size()) << l.code;
-        for (std::size_t i = 0; i < rest_c.size(); ++i) EXPECT_TRUE(same(rest_c[i], rest_t[i])) << l.code << " op " << i;
+        for (std::size_t i = 0; i < rest_c.size(); ++i)
+            EXPECT_TRUE(same(rest_c[i], rest_t[i])) << l.code << " op " << i;
         ASSERT_FALSE(arrow_c.empty()) << l.code;
         ASSERT_EQ(arrow_c.size(), arrow_t.size()) << l.code;
         bool differs = false;
@@ -183,8 +184,10 @@ TEST(SpacingDiagram, ArrowPointsTowardsTheJointUnderCompressionAndAwayUnderTensi
             const auto [tip, base] = force_arrowhead(*p);
             const double to_tip = std::hypot(tip.x - joint.x, tip.y - joint.y);
             const double to_base = std::hypot(base.x - joint.x, base.y - joint.y);
-            if (compression) EXPECT_LT(to_tip, to_base) << l.code;
-            else EXPECT_GT(to_tip, to_base) << l.code;
+            if (compression)
+                EXPECT_LT(to_tip, to_base) << l.code;
+            else
+                EXPECT_GT(to_tip, to_base) << l.code;
         }
 }
 
@@ -204,8 +207,10 @@ TEST(SpacingDiagram, ColumnEndsAboveTheBoltsInType4AndBelowInType5) {
         const double y = test::glyph_box(*p, *label).centre().y;
         double lowest = 1e9, highest = -1e9;
         for (const auto& b : bolts(*p)) lowest = std::min(lowest, b.y), highest = std::max(highest, b.y);
-        if (l.type == 4) EXPECT_GT(y, highest) << l.code;
-        else EXPECT_LT(y, lowest) << l.code;
+        if (l.type == 4)
+            EXPECT_GT(y, highest) << l.code;
+        else
+            EXPECT_LT(y, lowest) << l.code;
     }
 }
 
@@ -218,7 +223,8 @@ TEST(SpacingDiagram, Types4And5ShareTheirArrangement) {
         // Same bolt pattern, the column merely going the other way: equal spread across and up.
         const auto spread = [](const std::vector<Point>& ps) {
             double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-            for (const auto& q : ps) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+            for (const auto& q : ps)
+                x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
             return std::pair{x1 - x0, y1 - y0};
         };
         const auto [w4, h4] = spread(bolts(*four));
@@ -253,7 +259,8 @@ TEST(SpacingDiagram, AlternativeOnlyWhereTheCountHasOne) {
     };
     EXPECT_NE(names(4, 6, LayoutAlt::b), names(4, 6, LayoutAlt::a));
     EXPECT_GT(bolt_spread(4, 6, LayoutAlt::b), bolt_spread(4, 6, LayoutAlt::a));  // 3 rows up against 2
-    EXPECT_EQ(spacing_diagram(2, 2, LayoutAlt::b, true)->ops().size(), spacing_diagram(2, 2, LayoutAlt::a, true)->ops().size());
+    EXPECT_EQ(spacing_diagram(2, 2, LayoutAlt::b, true)->ops().size(),
+              spacing_diagram(2, 2, LayoutAlt::a, true)->ops().size());
 }
 
 }  // namespace

@@ -14,10 +14,12 @@ TEST(Cp1252, NorwegianLettersAndTheHighRowRoundTrip) {
 }
 
 TEST(Cp1252, WhatTheCodePageLacksBecomesAQuestionMark) {
-    EXPECT_EQ(utf8_to_cp1252("a\xE2\x88\x9A" "b"), "a?b");           // square root sign
-    EXPECT_EQ(utf8_to_cp1252("\xF0\x9F\x98\x80"), "?");                // outside the BMP
-    EXPECT_EQ(utf8_to_cp1252("x\xC3"), "x?");                          // cut sequence
-    EXPECT_EQ(utf8_to_cp1252("\xC0\xAF"), "??");                       // overlong form
+    EXPECT_EQ(utf8_to_cp1252("a\xE2\x88\x9A"
+                             "b"),
+              "a?b");  // square root sign
+    EXPECT_EQ(utf8_to_cp1252("\xF0\x9F\x98\x80"), "?");  // outside the BMP
+    EXPECT_EQ(utf8_to_cp1252("x\xC3"), "x?");  // cut sequence
+    EXPECT_EQ(utf8_to_cp1252("\xC0\xAF"), "??");  // overlong form
     // The undefined bytes stand for the control characters of their value and come back.
     EXPECT_EQ(cp1252_to_utf8(std::string("\x81\x8D\x8F\x90\x9D", 5)), "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
     EXPECT_EQ(cp1252_to_utf8(std::string("\0a", 2)), std::string("\0a", 2));

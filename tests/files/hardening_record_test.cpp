@@ -42,9 +42,9 @@ TEST(HardeningRecord, MaterialFactorMustBeAtLeastOne) {
         EXPECT_EQ(refusal_message(*d.refusal, Language::eng, "1.1.0"),
                   std::string("The project file cannot be opened: the field gamma_m holds ") + shown +
                       ", allowed is >= 1.0.");
-        EXPECT_EQ(refusal_message(*d.refusal, Language::nor, "1.1.0"),
-                  std::string("Prosjektfilen kan ikke åpnes: feltet gamma_m har verdien ") + shown +
-                      ", tillatt er >= 1.0.");
+        EXPECT_EQ(
+            refusal_message(*d.refusal, Language::nor, "1.1.0"),
+            std::string("Prosjektfilen kan ikke åpnes: feltet gamma_m har verdien ") + shown + ", tillatt er >= 1.0.");
     }
     // Not a number is still named as such; from 1.0 up a value is a factor.
     EXPECT_EQ(decode_project_record(with_gamma(std::nanf(""))).refusal->reason, RefusalReason::not_finite);
@@ -99,9 +99,9 @@ TEST(HardeningRecord, SizesLoadAndHandHeHavePhysicalBounds) {
         }
         ASSERT_TRUE(refusal) << c.field << " " << c.value;
         EXPECT_EQ(*refusal, (RecordRefusal{RefusalReason::out_of_range, c.field, c.shown, c.allowed}));
-        EXPECT_EQ(refusal_message(*refusal, Language::eng, "1.1.0"), std::string("The project file cannot be opened: the field ") +
-                                                                 c.field + " holds " + c.shown + ", allowed is " +
-                                                                 c.allowed + ".");
+        EXPECT_EQ(refusal_message(*refusal, Language::eng, "1.1.0"),
+                  std::string("The project file cannot be opened: the field ") + c.field + " holds " + c.shown +
+                      ", allowed is " + c.allowed + ".");
         // Where the field is not read, its value does not matter.
         r.standard_dims = true;
         r.manual_he = false;

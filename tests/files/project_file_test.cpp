@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ProjectFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/lodrex-files-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -34,9 +34,7 @@ protected:
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    static void spit(const fs::path& p, const std::string& bytes) {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
+    static void spit(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
     static DesignState design() {
         DesignState s;
         apply_new_project_defaults(s);

@@ -42,18 +42,42 @@ float float_at(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 // The byte layout of the file, as other programs and older files know it.
 const std::map<std::string, std::size_t> kOffsets = {
-    {"file_version", 0},        {"project_name", 5},         {"identification", 65},
-    {"language", 125},          {"load_duration_class", 128}, {"load_duration_text", 130},
-    {"service_class", 145},     {"gamma_m", 147},            {"bolts_only", 151},
-    {"with_connectors", 153},   {"bolt_index", 155},         {"connector_index", 157},
-    {"bolt_count_index", 159},  {"member_kind", 161},        {"standard_dims", 171},
-    {"sawn_class_index", 173},  {"sawn_dim_index_1", 175},   {"sawn_dim_index_2", 177},
-    {"glulam_class_index", 179}, {"glulam_dim_index_1", 181}, {"glulam_dim_index_2", 183},
-    {"b1", 185},                {"h1", 189},                 {"b2", 193},
-    {"h2", 197},                {"load_p", 201},             {"alpha", 205},
-    {"connection_type", 209},   {"double_shear_1", 211},     {"double_shear_2", 213},
-    {"single_shear_1", 215},    {"single_shear_2", 217},     {"layout_alt", 219},
-    {"spacing_index", 220},     {"manual_he", 222},          {"he_manual_value", 224},
+    {"file_version", 0},
+    {"project_name", 5},
+    {"identification", 65},
+    {"language", 125},
+    {"load_duration_class", 128},
+    {"load_duration_text", 130},
+    {"service_class", 145},
+    {"gamma_m", 147},
+    {"bolts_only", 151},
+    {"with_connectors", 153},
+    {"bolt_index", 155},
+    {"connector_index", 157},
+    {"bolt_count_index", 159},
+    {"member_kind", 161},
+    {"standard_dims", 171},
+    {"sawn_class_index", 173},
+    {"sawn_dim_index_1", 175},
+    {"sawn_dim_index_2", 177},
+    {"glulam_class_index", 179},
+    {"glulam_dim_index_1", 181},
+    {"glulam_dim_index_2", 183},
+    {"b1", 185},
+    {"h1", 189},
+    {"b2", 193},
+    {"h2", 197},
+    {"load_p", 201},
+    {"alpha", 205},
+    {"connection_type", 209},
+    {"double_shear_1", 211},
+    {"double_shear_2", 213},
+    {"single_shear_1", 215},
+    {"single_shear_2", 217},
+    {"layout_alt", 219},
+    {"spacing_index", 220},
+    {"manual_he", 222},
+    {"he_manual_value", 224},
 };
 
 struct OffsetWalker {
@@ -82,7 +106,7 @@ TEST(ProjectRecord, DefaultDesignBytes) {
     EXPECT_EQ(std::string(b.begin() + 130, b.begin() + 145), "Permanent      ");
     EXPECT_EQ(float_at(b, 147), 1.3f);
     EXPECT_EQ(int16_at(b, 151), -1);  // bolts only
-    EXPECT_EQ(int16_at(b, 153), 0);   // no connectors
+    EXPECT_EQ(int16_at(b, 153), 0);  // no connectors
     EXPECT_EQ(int16_at(b, 155), 6);
     EXPECT_EQ(std::string(b.begin() + 161, b.begin() + 171), "tre_bjelke");
     EXPECT_EQ(int16_at(b, 175), 23);
@@ -149,9 +173,9 @@ TEST(ProjectRecord, EveryFieldRoundTrips) {
 
 TEST(ProjectRecord, AnyNonZeroTruthValueIsTrueAndBytesAfterTheRecordAreIgnored) {
     auto b = default_bytes();
-    put_int16(b, 153, 1);   // with_connectors = 1, not -1
+    put_int16(b, 153, 1);  // with_connectors = 1, not -1
     put_int16(b, 151, 0);
-    put_int16(b, 171, 7);   // standard_dims
+    put_int16(b, 171, 7);  // standard_dims
     b.resize(kProjectRecordSize + 100, 0xEE);
     const auto d = decode_project_record(b);
     ASSERT_TRUE(d.ok());
@@ -252,10 +276,10 @@ const RefusedCase kRefused[] = {
          put_float(b, 224, INFINITY);
      },
      RefusalReason::not_finite, "he_manual_value"},
-    {"variable texts grow the record",
-     [](auto& b) { put_int16(b, kVariableTextsOffset, 203); }, RefusalReason::incompatible, ""},
-    {"variable text count runs off the end",
-     [](auto& b) { put_int16(b, kVariableTextsOffset + 2, 0xFFFF); }, RefusalReason::incompatible, ""},
+    {"variable texts grow the record", [](auto& b) { put_int16(b, kVariableTextsOffset, 203); },
+     RefusalReason::incompatible, ""},
+    {"variable text count runs off the end", [](auto& b) { put_int16(b, kVariableTextsOffset + 2, 0xFFFF); },
+     RefusalReason::incompatible, ""},
 };
 
 TEST(RefusedRecord, EachSpoiledFieldIsNamed) {
@@ -276,9 +300,9 @@ TEST(RefusedRecord, ValuesJustInsideTheirRangesAndUnreadFieldsPass) {
         [](auto& b) { put_int16(b, 175, 28); },
         [](auto& b) { put_int16(b, 181, 999); },  // glulam position, but the kind is sawn
         [](auto& b) { put_float(b, 185, std::nanf("")); },  // b1, not read in standard mode
-        [](auto& b) { put_float(b, 224, INFINITY); },       // he, not read without manual he
+        [](auto& b) { put_float(b, 224, INFINITY); },  // he, not read without manual he
         [](auto& b) { put_int16(b, kVariableTextsOffset, 202); },  // grows exactly to the end
-        [](auto& b) { b[300] = 0x55; },                            // reserved content
+        [](auto& b) { b[300] = 0x55; },  // reserved content
     };
     for (std::size_t i = 0; i < fine.size(); ++i) {
         auto b = default_bytes();

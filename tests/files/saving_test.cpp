@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 constexpr uid_t kNobody = 65534;
 
 class Saving : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/lodrex-saving-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -85,14 +85,12 @@ TEST_F(Saving, ThroughASymbolicLinkTheTargetIsReplacedAndTheLinkStays) {
     struct Case {
         const char* link;
         const char* points_to;  // as stored in the link
-        const char* written;    // the file that must hold the new record
+        const char* written;  // the file that must hold the new record
     };
     const Case cases[] = {
-        {"same.lodrex", "a.lodrex", "a.lodrex"},
-        {"other.lodrex", "real/b.lodrex", "real/b.lodrex"},
+        {"same.lodrex", "a.lodrex", "a.lodrex"},     {"other.lodrex", "real/b.lodrex", "real/b.lodrex"},
         {"absolute.lodrex", "", "real/c.lodrex"},  // filled in below with the absolute path
-        {"chain.lodrex", "same.lodrex", "a.lodrex"},
-        {"dangling.lodrex", "real/new.lodrex", "real/new.lodrex"},
+        {"chain.lodrex", "same.lodrex", "a.lodrex"}, {"dangling.lodrex", "real/new.lodrex", "real/new.lodrex"},
     };
     for (const auto& c : cases) {
         const std::string to = *c.points_to ? c.points_to : (dir / "real/c.lodrex").string();
@@ -196,8 +194,8 @@ TEST_F(Saving, TheNextSaveRemovesStaleTemporariesOfItsOwnFileOnly) {
     const std::string stale_other_file = save_temporary_name(dir / "other.lodrex", dead, 1);
     const std::string live = save_temporary_name(p, ::getppid(), 7);
     const std::string hash_part = stale.substr(0, stale.rfind('-', stale.rfind('-') - 1) + 1);
-    const std::set<std::string> others = {stale_other_file, live, hash_part + "12x-1", hash_part + "notes",
-                                          "joint.lodrex.~123-1", "joint.lodrex.bak"};
+    const std::set<std::string> others = {
+        stale_other_file, live, hash_part + "12x-1", hash_part + "notes", "joint.lodrex.~123-1", "joint.lodrex.bak"};
     std::ofstream(dir / stale) << "half";  // left by this user's killed save
     for (const auto& name : others) spit(dir / name, "keep");
     fs::create_directory(dir / (hash_part + "99999999-1"));  // ours in name, but a folder

@@ -22,7 +22,10 @@ TEST(ParseNumber, ReadsPointOrCommaAndRefusesWhatIsNoNumber) {
         {"   ", 0.0f, {}},
         {"  7 ", 7.0f, {}},
         {"1 000", 1000.0f, {}},
-        {"1\xC2\xA0" "000,5", 1000.5f, {}},  // no-break space between thousands
+        {"1\xC2\xA0"
+         "000,5",
+         1000.5f,
+         {}},  // no-break space between thousands
         {"-3", -3.0f, {}},
         {"+4", 4.0f, {}},
         {"-0", 0.0f, {}},
@@ -63,13 +66,16 @@ struct FormatCase {
 
 TEST(FormatNumber, PatternsKeepTheirDigitsAndTrailingBlank) {
     const FormatCase cases[] = {
-        {0.6f, "0.00 ", "0.60 "},  {60.0, "0.0 ", "60.0 "},  {2.2f, "0.0 ", "2.2 "},
-        {320.0, "0.0 ", "320.0 "}, {12.5, "0.0", "12.5"},    {250.25, "0.0", "250.3"},
-        {0.125, "0.00", "0.13"},   {-0.125, "0.00", "-0.13"}, {163.4, "00", "163"},
-        {5.0, "00", "05"},         {0.0, "00", "00"},          {2.0, "0", "2"},
-        {-0.04, "0.0", "0.0"},     {1e9, "0.0", "1000000000.0"},
+        {0.6f, "0.00 ", "0.60 "}, {60.0, "0.0 ", "60.0 "},
+        {2.2f, "0.0 ", "2.2 "},   {320.0, "0.0 ", "320.0 "},
+        {12.5, "0.0", "12.5"},    {250.25, "0.0", "250.3"},
+        {0.125, "0.00", "0.13"},  {-0.125, "0.00", "-0.13"},
+        {163.4, "00", "163"},     {5.0, "00", "05"},
+        {0.0, "00", "00"},        {2.0, "0", "2"},
+        {-0.04, "0.0", "0.0"},    {1e9, "0.0", "1000000000.0"},
     };
-    for (const FormatCase& c : cases) EXPECT_EQ(format_number(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(format_number(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
 TEST(FormatNumber, CommaSystemsAndValuesWithoutANumber) {

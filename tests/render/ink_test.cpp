@@ -105,8 +105,8 @@ TEST(Ink, ReportTextsStayInsideTheFrameAndClearOfEachOther) {
                 const auto ops = target.page(page);
                 // A tenth of a millimetre leaves room for italic letters leaning past their start.
                 const auto faults = ink_faults(ops, pdf, measured.unit_x(), measured.unit_y(), frame, 0.1, dot);
-                EXPECT_TRUE(faults.empty()) << language << ", " << d.name << ", page " << page + 1 << ":"
-                                            << joined(faults);
+                EXPECT_TRUE(faults.empty())
+                    << language << ", " << d.name << ", page " << page + 1 << ":" << joined(faults);
             }
         }
 }
@@ -118,9 +118,7 @@ TEST(Ink, DetailSheetTextsStayInsideTheSheetAndClearOfEachOther) {
     screen.setDotsPerMeterX(3780);
     screen.setDotsPerMeterY(3780);
     const InkBox frame{nullptr, 0, 0, 100, 100};
-    const struct {
-        int width, height;
-    } sizes[] = {{613, 640}, {613, 530}, {940, 800}, {613, 470}, {560, 420}};
+    const struct { int width, height; } sizes[] = {{613, 640}, {613, 530}, {940, 800}, {613, 470}, {560, 420}};
     for (const auto& size : sizes)
         for (const char* language : {"Nor", "Eng"})
             for (const Design& d : designs()) {
@@ -129,8 +127,8 @@ TEST(Ink, DetailSheetTextsStayInsideTheSheetAndClearOfEachOther) {
                 MeasuredRecordingSurface sheet(screen, size.width, size.height);
                 draw_detail_sheet(sheet, s, table);
                 const auto faults = ink_faults(sheet.ops(), screen, sheet.unit_x(), sheet.unit_y(), frame);
-                EXPECT_TRUE(faults.empty()) << language << ", " << d.name << ", " << size.width << " x "
-                                            << size.height << ":" << joined(faults);
+                EXPECT_TRUE(faults.empty()) << language << ", " << d.name << ", " << size.width << " x " << size.height
+                                            << ":" << joined(faults);
             }
 }
 

@@ -45,7 +45,7 @@ TEST(PagePrinter, WritesTwoA4PagesOfVectorText) {
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/MediaBox [0 0 595.000000 842.000000]"), 2);  // two A4 pages, in points
-    EXPECT_TRUE(pdf.contains("/FontFile2"));                // TrueType fonts embedded
+    EXPECT_TRUE(pdf.contains("/FontFile2"));  // TrueType fonts embedded
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext not installed";
     const QString text = pdf_text(path);

@@ -14,10 +14,10 @@ namespace lodrex {
 namespace {
 
 class PaintCounter : public QObject {
-public:
+  public:
     int paints = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) ++paints;
         return false;
@@ -96,7 +96,8 @@ TEST(PictureBoxImage, RepaintsOnlyWhenTheDrawingChanges) {
         bool repaints;
     } cases[] = {
         {"the same drawing again", [](PictureBox& b) { b.clear(), draw_sample(b); }, false},
-        {"cleared, changed and drawn back", [](PictureBox& b) { b.clear(), draw_sample(b, 1), b.clear(), draw_sample(b); }, false},
+        {"cleared, changed and drawn back",
+         [](PictureBox& b) { b.clear(), draw_sample(b, 1), b.clear(), draw_sample(b); }, false},
         {"a text moved", [](PictureBox& b) { b.clear(), draw_sample(b, 0.5); }, true},
         {"the scale changed", [](PictureBox& b) { b.set_scale(0, 100, 120, 0); }, true},
         {"one line more", [](PictureBox& b) { b.line(0, 0, 1, 1); }, true},

@@ -299,9 +299,8 @@ TEST(Report, LongProjectNameAndIdentificationContinueOnASecondLine) {
     Printed r;
     print(r, s, t);
     const auto texts = r.target.texts(0);
-    const auto file = std::find_if(texts.begin(), texts.end(), [](const DrawOp& op) {
-        return op.points[0].x == 23 && op.points[0].y == 274.3;
-    });
+    const auto file = std::find_if(texts.begin(), texts.end(),
+                                   [](const DrawOp& op) { return op.points[0].x == 23 && op.points[0].y == 274.3; });
     ASSERT_NE(file, texts.end());
     EXPECT_EQ(file->text.rfind("/home/eng", 0), 0u) << file->text;
     EXPECT_NE(file->text.find(".../truss node 4.lodrex"), std::string::npos) << file->text;
@@ -323,9 +322,9 @@ TEST(Report, SpacingSumsAreComparedWithTheDepthLikeTheWindow) {
         float bolt_sum, connector_sum, h1;
         const char *bolt_mark, *connector_mark;
     } cases[] = {
-        {198, 198, 198, "  < h", "  < h"},     // equal fits
+        {198, 198, 198, "  < h", "  < h"},  // equal fits
         {198.4f, 150, 198, "  > h", "  < h"},  // prints as 198 but exceeds
-        {150, 250, 198, "  < h", "  > h"},     // connector sum alone fails
+        {150, 250, 198, "  < h", "  > h"},  // connector sum alone fails
         {197, 197, 198, "  < h", "  < h"},
     };
     for (const auto& c : cases) {
@@ -362,7 +361,7 @@ TEST(Report, LongestLayoutUsesFixedRowNamesAndEndsOnLineNineteen) {
     print(p, s, t);
     EXPECT_TEXT_AT(p, 1, "a1   = 4 x d", 85, 258);
     EXPECT_TEXT_AT(p, 1, "b3   = 4 x d", 85, 262 - 4 * 13);  // before the sum of member 2
-    EXPECT_TEXT_AT(p, 1, "b4  = 4 x d", 85, 262 - 4 * 16);   // after it
+    EXPECT_TEXT_AT(p, 1, "b4  = 4 x d", 85, 262 - 4 * 16);  // after it
     EXPECT_TEXT_AT(p, 1, "b6  = 4 x d", 85, 186);
     EXPECT_TEXT_AT(p, 1, "b6  = D x 1.2", 85, 99);
     EXPECT_TEXT_AT(p, 1, "top chord", 152, 262 - 20 - 1);
@@ -409,9 +408,9 @@ TEST(Report, ValuesEndAtTheirColumn) {
     EXPECT_NEAR(end_of("M16x8.8"), 67, 1e-9);
     EXPECT_NEAR(end_of("800"), 158, 1e-9);
     EXPECT_NEAR(end_of("Permanent"), 67, 1e-9);  // the first 9 characters
-    EXPECT_NEAR(end_of("198.00"), 75, 1e-9);     // h1 under member 1
-    EXPECT_NEAR(end_of("160.00"), 102, 1e-9);    // h2 under member 2
-    EXPECT_NEAR(end_of("10.00"), 40, 1e-9);      // the load
+    EXPECT_NEAR(end_of("198.00"), 75, 1e-9);  // h1 under member 1
+    EXPECT_NEAR(end_of("160.00"), 102, 1e-9);  // h2 under member 2
+    EXPECT_NEAR(end_of("10.00"), 40, 1e-9);  // the load
 }
 
 TEST(Report, FormulaImagesSitInTheirBoxesBesideTheRows) {

@@ -13,10 +13,10 @@
 namespace lodrex::test {
 
 struct Inputs {
-    float d = 20;       // bolt diameter
-    float D = 62;       // connector diameter
-    float alpha = 25;   // degrees
-    float load = 10;    // > 0 compression
+    float d = 20;  // bolt diameter
+    float D = 62;  // connector diameter
+    float alpha = 25;  // degrees
+    float load = 10;  // > 0 compression
     int spacing_index = 0;
 };
 

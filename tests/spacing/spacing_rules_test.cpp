@@ -42,7 +42,8 @@ TEST(SpacingTable, RowsByNameAndByPlace) {
     }
     EXPECT_EQ(t.row("a1"), &t.a[0]);
     EXPECT_EQ(t.row("b12"), &t.b[11]);
-    for (const char* name : {"", "a", "a0", "a13", "c1", "a1 ", "A1", "b01x", "a123"}) EXPECT_EQ(t.row(name), nullptr) << name;
+    for (const char* name : {"", "a", "a0", "a13", "c1", "a1 ", "A1", "b01x", "a123"})
+        EXPECT_EQ(t.row(name), nullptr) << name;
     EXPECT_EQ(t.at(kNoRow), nullptr);
     EXPECT_EQ(t.at(2 * kRowsPerMember), nullptr);
 }
@@ -102,17 +103,17 @@ struct Arrangement {
     const char* member_2;
 };
 constexpr Arrangement kArrangements[] = {
-    {"1.1. ", "EEN", "EEN"},       {"1.2.a", "EXEN", "EELN"},     {"1.2.b", "EELN", "EXEN"},
-    {"1.3.a", "EXXEN", "EELLN"},   {"1.3.b", "EELLN", "EXXEN"},   {"1.4. ", "EXELN", "EXELN"},
-    {"1.6. ", "EXXELN", "EXELLN"}, {"2.1. ", "EE", "EEN"},        {"2.2. ", "EXE", "EELN"},
-    {"2.3. ", "EXXE", "EELLN"},    {"2.4. ", "EXEL", "EXELN"},    {"2.6. ", "EXXEL", "EXELLN"},
-    {"3.1. ", "EE", "EEN"},        {"3.2.a", "EEL", "EXEN"},      {"3.2.b", "EXE", "EELN"},
-    {"3.3.a", "EELL", "EXXEN"},    {"3.3.b", "EXXE", "EELLN"},    {"3.4. ", "EXEL", "EXELN"},
-    {"3.6. ", "EXXEL", "EXELLN"},  {"4.1. ", "EEN", "EEN"},       {"4.2.a", "EEN", "EXEN"},
-    {"4.2.b", "ELEN", "EEN"},      {"4.3.a", "EEN", "EXXEN"},     {"4.3.b", "ELLEN", "EEN"},
-    {"4.4. ", "ELEN", "EXEN"},     {"4.6.a", "ELEN", "EXXEN"},    {"4.6.b", "ELLEN", "EXEN"},
-    {"5.1. ", "EEN", "EEN"},       {"5.2.a", "EEN", "EXEN"},      {"5.2.b", "ELEN", "EEN"},
-    {"5.3.a", "EEN", "EXXEN"},     {"5.3.b", "ELLEN", "EEN"},     {"5.4. ", "ELEN", "EXEN"},
+    {"1.1. ", "EEN", "EEN"},       {"1.2.a", "EXEN", "EELN"},   {"1.2.b", "EELN", "EXEN"},
+    {"1.3.a", "EXXEN", "EELLN"},   {"1.3.b", "EELLN", "EXXEN"}, {"1.4. ", "EXELN", "EXELN"},
+    {"1.6. ", "EXXELN", "EXELLN"}, {"2.1. ", "EE", "EEN"},      {"2.2. ", "EXE", "EELN"},
+    {"2.3. ", "EXXE", "EELLN"},    {"2.4. ", "EXEL", "EXELN"},  {"2.6. ", "EXXEL", "EXELLN"},
+    {"3.1. ", "EE", "EEN"},        {"3.2.a", "EEL", "EXEN"},    {"3.2.b", "EXE", "EELN"},
+    {"3.3.a", "EELL", "EXXEN"},    {"3.3.b", "EXXE", "EELLN"},  {"3.4. ", "EXEL", "EXELN"},
+    {"3.6. ", "EXXEL", "EXELLN"},  {"4.1. ", "EEN", "EEN"},     {"4.2.a", "EEN", "EXEN"},
+    {"4.2.b", "ELEN", "EEN"},      {"4.3.a", "EEN", "EXXEN"},   {"4.3.b", "ELLEN", "EEN"},
+    {"4.4. ", "ELEN", "EXEN"},     {"4.6.a", "ELEN", "EXXEN"},  {"4.6.b", "ELLEN", "EXEN"},
+    {"5.1. ", "EEN", "EEN"},       {"5.2.a", "EEN", "EXEN"},    {"5.2.b", "ELEN", "EEN"},
+    {"5.3.a", "EEN", "EXXEN"},     {"5.3.b", "ELLEN", "EEN"},   {"5.4. ", "ELEN", "EXEN"},
     {"5.6.a", "ELEN", "EXXEN"},    {"5.6.b", "ELLEN", "EXEN"},
 };
 
@@ -226,10 +227,9 @@ TEST(SpacingTable, EveryLayoutBothDirectionsHoldsItsStructure) {
                     const SpacingRow& row = *t.row(r.name);
                     const SpacingRow& src = *t.row(r.source);
                     EXPECT_NEAR(row.bolt_min, std::max(src.bolt_min * sin_a, 4.0 * li.d), 1e-3) << r.name;
-                    EXPECT_NEAR(row.connector_min, std::max(src.connector_min * sin_a, 1.2 * li.D), 1e-3)
-                        << r.name;
-                    EXPECT_EQ(row.bolt_text(), src.bolt_min * sin_a > 4.0 * li.d ? r.bolt_projection
-                                                                               : set.texts.projected_fallback);
+                    EXPECT_NEAR(row.connector_min, std::max(src.connector_min * sin_a, 1.2 * li.D), 1e-3) << r.name;
+                    EXPECT_EQ(row.bolt_text(),
+                              src.bolt_min * sin_a > 4.0 * li.d ? r.bolt_projection : set.texts.projected_fallback);
                     EXPECT_EQ(row.connector_text(),
                               src.connector_min * sin_a > 1.2 * li.D ? r.connector_projection : "D x 1.2");
                 }

@@ -97,9 +97,15 @@ TEST_F(ClassDialogTest, CaptionsInBothLanguages) {
         const char* options[5];
     };
     const Case cases[] = {
-        {Language::eng, "Classes", "Load_duration class", "Service class",
+        {Language::eng,
+         "Classes",
+         "Load_duration class",
+         "Service class",
          {"Permanent action", "Long term action", "Medium term action", "Short term action", "Instantaneous action"}},
-        {Language::nor, "Klasser", "Lastvarighet", "Klimaklasse",
+        {Language::nor,
+         "Klasser",
+         "Lastvarighet",
+         "Klimaklasse",
          {"Permanent last", "Langtidslast", "Halvårslast", "Kortidslast", "Øyeblikkslast"}},
     };
     for (const auto& c : cases) {
@@ -123,8 +129,9 @@ TEST_F(ClassDialogTest, ControlsLieInsideTheirFrames) {
         const QRect parent_rect = w->parentWidget()->rect();
         EXPECT_TRUE(parent_rect.contains(w->geometry())) << w->objectName().toStdString();
     }
-    EXPECT_FALSE(d->findChild<QGroupBox*>("Fra_lastvar")->geometry().intersects(
-        d->findChild<QGroupBox*>("Fra_klimaklasse")->geometry()));
+    EXPECT_FALSE(d->findChild<QGroupBox*>("Fra_lastvar")
+                     ->geometry()
+                     .intersects(d->findChild<QGroupBox*>("Fra_klimaklasse")->geometry()));
 }
 
 // The picture buttons open the explanation window of their class in the language of the moment.

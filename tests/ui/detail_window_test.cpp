@@ -125,13 +125,15 @@ TEST_F(DetailWindowTest, Screenshots) {
             w->show();
             QApplication::processEvents();
             const QString name = QStringLiteral("%1/detail_%2_%3.png")
-                                     .arg(dir, QString::fromStdString(lodrex::name(language)), doubled ? "double" : "single");
+                                     .arg(dir, QString::fromStdString(lodrex::name(language)),
+                                          doubled ? "double" : "single");
             EXPECT_TRUE(w->grab().save(name)) << name.toStdString();
         }
     const char* names = "abcdefghjk";
     for (int i = 0; i < 10; ++i) {
         const auto pic = formula_picture(static_cast<FormulaId>(i));
-        const QImage img = render_picture(pic, static_cast<int>(pic->width_pt() * 4), static_cast<int>(pic->height_pt() * 4));
+        const QImage img = render_picture(pic, static_cast<int>(pic->width_pt() * 4),
+                                          static_cast<int>(pic->height_pt() * 4));
         EXPECT_TRUE(img.save(QStringLiteral("%1/formula_%2.png").arg(dir).arg(QChar(names[i]))));
     }
 }

@@ -53,10 +53,11 @@ const Expected kExpected[] = {
     {ExplanationKind::load_duration, Language::nor, "Definisjon av lastvarighetsklasser :", true, kBlack},
     {ExplanationKind::load_duration, Language::nor, "Personlast i offentlige lokaler", false, kBlack},
     {ExplanationKind::load_duration, Language::nor, "NB :", false, kBlue, true},
-    {ExplanationKind::service_class, Language::eng, "of 20 degree C  and the relative humidity only exceeding 85% for.", false,
-     kBlack},
+    {ExplanationKind::service_class, Language::eng, "of 20 degree C  and the relative humidity only exceeding 85% for.",
+     false, kBlack},
     {ExplanationKind::service_class, Language::eng, "in the National annex. ", false, kBlue},
-    {ExplanationKind::service_class, Language::nor, "og bolteforbindelser i friluftsom er beskyttet mot regn.", false, kBlack},
+    {ExplanationKind::service_class, Language::nor, "og bolteforbindelser i friluftsom er beskyttet mot regn.", false,
+     kBlack},
     {ExplanationKind::effective_bolts, Language::eng, "Effective number of connectors:", true, kBlack},
     {ExplanationKind::effective_bolts, Language::eng, "n   = 2 + (1- n / 20) (n-2)", false, kBlack, true},
     {ExplanationKind::effective_bolts, Language::nor, "Effektive antall forbindere:", true, kBlack},
@@ -135,8 +136,8 @@ TEST_F(ExplanationWindowTest, CaptionNameAndShareOfTheMainWindow) {
         {ExplanationKind::load_duration, "frm_lodrex_lastvarighet", "Load-duration class", "Lastvarighetsklasse", 0.40,
          0.50},
         {ExplanationKind::service_class, "frm_lodrex_klima", "Service class", "Klimaklasse", 0.40, 0.40},
-        {ExplanationKind::effective_bolts, "Frm_lodrex_effbolt", "Number of effective bolts",
-         "Antall effektive bolter", 0.50, 0.80},
+        {ExplanationKind::effective_bolts, "Frm_lodrex_effbolt", "Number of effective bolts", "Antall effektive bolter",
+         0.50, 0.80},
         {ExplanationKind::splitting, "Frm_lodrex_txt_tverr_brudd", "Splitting capacity", "Tverrstrekksbrudd", 0.43,
          0.95},
     };
@@ -212,8 +213,9 @@ TEST(AboutWindow, TextsOfTheLanguageAndTheVersion) {
         const char* version_word;
         const char* description;
     };
-    for (const Case& c : {Case{Language::nor, "Om Lodrex", "Versjon  ", "Beregning av bolteforbindelser ifølge Eurocode 5"},
-                          Case{Language::eng, "About Lodrex", "Version  ", "Calculation of bolts according to Eurocode 5"}}) {
+    for (const Case& c :
+         {Case{Language::nor, "Om Lodrex", "Versjon  ", "Beregning av bolteforbindelser ifølge Eurocode 5"},
+          Case{Language::eng, "About Lodrex", "Version  ", "Calculation of bolts according to Eurocode 5"}}) {
         std::unique_ptr<QDialog> d(make_about_window(nullptr, c.language, "1.0.9"));
         EXPECT_EQ(d->objectName(), "frm_lodrex_about");
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));

@@ -64,14 +64,17 @@ inline Snapshot snapshot(const MainWindow& w) {
         const std::string name = c->objectName().toStdString();
         if (name.empty() || name.starts_with("qt_")) continue;
         std::string v = std::string(c->isEnabled() ? "E" : "-") + (c->isVisibleTo(&w) ? "V " : "- ");
-        if (auto* e = qobject_cast<const QLineEdit*>(c)) v += e->text().toStdString();
+        if (auto* e = qobject_cast<const QLineEdit*>(c))
+            v += e->text().toStdString();
         else if (auto* l = qobject_cast<const QComboBox*>(c))
             v += std::to_string(l->currentIndex()) + " " + l->currentText().toStdString() + " of " +
                  std::to_string(l->count());
         else if (auto* b = qobject_cast<const QAbstractButton*>(c))
             v += b->text().toStdString() + (b->isChecked() ? " [x]" : " [ ]");
-        else if (auto* t = qobject_cast<const QLabel*>(c)) v += t->text().toStdString();
-        else if (auto* g = qobject_cast<const QGroupBox*>(c)) v += g->title().toStdString();
+        else if (auto* t = qobject_cast<const QLabel*>(c))
+            v += t->text().toStdString();
+        else if (auto* g = qobject_cast<const QGroupBox*>(c))
+            v += g->title().toStdString();
         m[name] = v;
     }
     for (const QAction* a : w.findChildren<QAction*>()) {

@@ -79,12 +79,36 @@ TEST_F(FileCommandsTest, CancelNotFoundAndAlreadyOpenMessagesInBothLanguages) {
         Message expected;
     };
     const Case cases[] = {
-        {"open cancelled", Language::eng, "mnuFileItem_1", "", {"Cancel were pressed   ", "Open file", MessageIcon::information}},
-        {"open cancelled", Language::nor, "mnuFileItem_1", "", {"Avbryt ble trykket", " Åpne fil", MessageIcon::information}},
-        {"save as cancelled", Language::eng, "mnuFileItem_3", "", {"Cancel were pressed", "Save As file", MessageIcon::information}},
-        {"save as cancelled", Language::nor, "mnuFileItem_3", "", {"Avbryt ble trykket", "Lagre som fil", MessageIcon::information}},
-        {"not found", Language::eng, "mnuFileItem_1", missing, {"Cannot find file : -" + missing, "Open file", MessageIcon::exclamation}},
-        {"not found", Language::nor, "mnuFileItem_1", missing, {"Følgende fil finnes ikke : -" + missing, "Open file", MessageIcon::exclamation}},
+        {"open cancelled",
+         Language::eng,
+         "mnuFileItem_1",
+         "",
+         {"Cancel were pressed   ", "Open file", MessageIcon::information}},
+        {"open cancelled",
+         Language::nor,
+         "mnuFileItem_1",
+         "",
+         {"Avbryt ble trykket", " Åpne fil", MessageIcon::information}},
+        {"save as cancelled",
+         Language::eng,
+         "mnuFileItem_3",
+         "",
+         {"Cancel were pressed", "Save As file", MessageIcon::information}},
+        {"save as cancelled",
+         Language::nor,
+         "mnuFileItem_3",
+         "",
+         {"Avbryt ble trykket", "Lagre som fil", MessageIcon::information}},
+        {"not found",
+         Language::eng,
+         "mnuFileItem_1",
+         missing,
+         {"Cannot find file : -" + missing, "Open file", MessageIcon::exclamation}},
+        {"not found",
+         Language::nor,
+         "mnuFileItem_1",
+         missing,
+         {"Følgende fil finnes ikke : -" + missing, "Open file", MessageIcon::exclamation}},
         {"already open", Language::eng, "mnuFileItem_1", a, {" File is allready open", "Lodrex", MessageIcon::none}},
         {"already open", Language::nor, "mnuFileItem_1", a, {" Filen er  åpen", "Lodrex", MessageIcon::none}},
     };
@@ -187,8 +211,11 @@ TEST_F(FileCommandsTest, RefusedFilesChangeNothingWhetherOpenedOrPickedFromTheLi
     put_int16(bad_type, 209, 9);
     const std::vector<std::uint8_t> short_file(good.begin(), good.begin() + 100);
     const Bad bad[] = {
-        {"incompatible.lodrex", incompatible, {"Input file not compatible with Lodrex Version  1.1.0", "", MessageIcon::none}},
-        {"type9.lodrex", bad_type,
+        {"incompatible.lodrex",
+         incompatible,
+         {"Input file not compatible with Lodrex Version  1.1.0", "", MessageIcon::none}},
+        {"type9.lodrex",
+         bad_type,
          {"Prosjektfilen kan ikke åpnes: feltet «Type forbindelse» har verdien 9, tillatt er 1..5.", "Lodrex",
           MessageIcon::exclamation}},
         {"short.lodrex", short_file, {"", "Lodrex", MessageIcon::exclamation}},
@@ -270,7 +297,6 @@ TEST_F(FileCommandsTest, RecentItemsShowTheListAndOpenTheirFiles) {
     trigger("mnurecentfile_1");
     EXPECT_EQ(w->state().load_p, 44.0f);
     EXPECT_EQ(recent(), (List{f3, f1, f2}));
-
 }
 
 TEST_F(FileCommandsTest, StoredListIsShownAtStartAndAnEmptyOneShowsNothing) {
@@ -388,8 +414,9 @@ TEST_F(FileCommandsTest, QtDialogsTakeTheirSettingsFromTheRequest) {
                 if (QWidget* other = QApplication::activeModalWidget()) other->close();
                 return;
             }
-            seen = {d->windowTitle(), d->directory().absolutePath(), d->defaultSuffix(), d->nameFilters(),
-                    d->acceptMode(), !d->testOption(QFileDialog::DontConfirmOverwrite)};
+            seen = {d->windowTitle(),   d->directory().absolutePath(),
+                    d->defaultSuffix(), d->nameFilters(),
+                    d->acceptMode(),    !d->testOption(QFileDialog::DontConfirmOverwrite)};
             if (typed.isEmpty()) {
                 d->reject();
             } else {

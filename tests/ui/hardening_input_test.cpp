@@ -22,10 +22,20 @@ std::string bits(float v) {
 struct HardeningInput : MainWindowTest {
     std::vector<std::string> design() {
         const auto& d = s();
-        return {bits(d.b1),          bits(d.h1),      bits(d.b2),        bits(d.h2),
-                bits(d.load_p),      bits(d.alpha),   bits(d.fv_rk),     bits(d.rd_bolts),
-                bits(d.utilisation), bits(d.he),      bits(d.splitting_ratio), text("Lbl_uf"),
-                text("Lbl_tverr_2"), text("Lbl_bolt_kap2")};
+        return {bits(d.b1),
+                bits(d.h1),
+                bits(d.b2),
+                bits(d.h2),
+                bits(d.load_p),
+                bits(d.alpha),
+                bits(d.fv_rk),
+                bits(d.rd_bolts),
+                bits(d.utilisation),
+                bits(d.he),
+                bits(d.splitting_ratio),
+                text("Lbl_uf"),
+                text("Lbl_tverr_2"),
+                text("Lbl_bolt_kap2")};
     }
     float& field(const std::string& box) {
         auto& d = s();
@@ -47,8 +57,8 @@ struct HardeningInput : MainWindowTest {
     void expect_no_nan_on_screen() {
         for (const QLabel* l : w.findChildren<QLabel*>()) {
             const QString t = l->text().toLower();
-            EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << l->objectName().toStdString() << ": "
-                                                                 << t.toStdString();
+            EXPECT_FALSE(t.contains("nan") || t.contains("inf"))
+                << l->objectName().toStdString() << ": " << t.toStdString();
         }
     }
     void refuse_everything(bool english);
@@ -217,12 +227,17 @@ TEST_F(HardeningInput, HeOutsideTheMember) {
         const char* typed;
         const char* message;  // empty: accepted
     } cases[] = {
-        {"", " he < 0.1 "},           {"-5", " he < 0.1 "},         {"-0", " he < 0.1 "},
-        {"abc", "Ikke akseptabel karakter "}, {"1e40", "Tallet er for stort "},    {"223,01", " he  >  h  (Undergurt)"},
+        {"", " he < 0.1 "},
+        {"-5", " he < 0.1 "},
+        {"-0", " he < 0.1 "},
+        {"abc", "Ikke akseptabel karakter "},
+        {"1e40", "Tallet er for stort "},
+        {"223,01", " he  >  h  (Undergurt)"},
         // The farthest bolt keeps 3d = 60 from the unloaded edge: he at most 163.
         {"223", " he  >  163.0 mm  = h - 3 x d  (minste kantavstand)"},
         {"163.1", " he  >  163.0 mm  = h - 3 x d  (minste kantavstand)"},
-        {"163", ""},                  {"150", ""},
+        {"163", ""},
+        {"150", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

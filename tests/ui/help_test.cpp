@@ -58,10 +58,12 @@ TEST(Sitemap, NestedListsEntitiesAndTheOldCodePage) {
         "<param name=Local value=start.html></OBJECT>\n"
         "<UL><LI><object type='text/sitemap'><param name='Name' value='Bolter &oslash;st &#229;'>"
         "<param name='Local' value='nb/a.html#x'><param name='Local' value='second.html'></object>\n"
-        "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Deep\"><param name=\"Local\" value=\"d.html\">"
+        "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Deep\"><param name=\"Local\" "
+        "value=\"d.html\">"
         "</OBJECT></UL></UL>\n"
         "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Book\"></OBJECT>\n"
-        "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"S\xF8k\"><param name=\"Local\" value=\"s.html\">"
+        "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"S\xF8k\"><param name=\"Local\" "
+        "value=\"s.html\">"
         "</OBJECT>\n</UL></BODY></HTML>";
     const auto topics = parse_sitemap(hhc);
     ASSERT_EQ(topics.size(), 3u);

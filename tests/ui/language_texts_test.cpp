@@ -23,13 +23,20 @@ namespace {
 // A control of the kind its name prefix says, the way the main window builds it.
 QObject* make_control(QWidget* root, const QString& name) {
     QObject* o = nullptr;
-    if (name.startsWith("Fra_", Qt::CaseInsensitive)) o = new QGroupBox(root);
-    else if (name.startsWith("Lbl", Qt::CaseInsensitive)) o = new QLabel(root);
-    else if (name.startsWith("Opt_")) o = new QRadioButton(root);
-    else if (name.startsWith("Cmd_")) o = new QPushButton(root);
-    else if (name.startsWith("Check_")) o = new QCheckBox(root);
-    else if (name == "mnuhelp" || name == "mnufile") o = new QMenu(root);
-    else if (name.startsWith("mnu")) o = new QAction(root);
+    if (name.startsWith("Fra_", Qt::CaseInsensitive))
+        o = new QGroupBox(root);
+    else if (name.startsWith("Lbl", Qt::CaseInsensitive))
+        o = new QLabel(root);
+    else if (name.startsWith("Opt_"))
+        o = new QRadioButton(root);
+    else if (name.startsWith("Cmd_"))
+        o = new QPushButton(root);
+    else if (name.startsWith("Check_"))
+        o = new QCheckBox(root);
+    else if (name == "mnuhelp" || name == "mnufile")
+        o = new QMenu(root);
+    else if (name.startsWith("mnu"))
+        o = new QAction(root);
     o->setObjectName(name);
     return o;
 }
@@ -44,20 +51,34 @@ QString caption_of(const QObject* o) {
 }
 
 void set_caption_of(QObject* o, const QString& text) {
-    if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(text);
-    else if (auto* m = qobject_cast<QMenu*>(o)) m->setTitle(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(text);
-    else if (auto* a = qobject_cast<QAction*>(o)) a->setText(text);
+    if (auto* g = qobject_cast<QGroupBox*>(o))
+        g->setTitle(text);
+    else if (auto* m = qobject_cast<QMenu*>(o))
+        m->setTitle(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        b->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(o))
+        l->setText(text);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setText(text);
 }
 
 // Controls whose design caption reads the same in both languages and must survive any switch.
 const std::vector<std::pair<const char*, const char*>> kFixedCaptions = {
-    {"mnufile", "&File"},     {"mnuexit", "&Exit"},        {"fra_input", "Input"},
-    {"Check_man", "Manuell input"}, {"Lbl_man_he", "he ="}, {"Lbl_b1", " b="},
-    {"Lbl_h2", "h="},         {"Lbl_last", "P="},          {"Lbl_fc90k1", "fc90k ="},
-    {"Lbl_kmod1", "kmod="},   {"Lbl_strek", "/("},         {"Lbl_lik", ") = "},
-    {"Cmd_boltetype_0", "Alt. 1"}, {"Cmd_boltetype_1", "Alt. 2"},
+    {"mnufile", "&File"},
+    {"mnuexit", "&Exit"},
+    {"fra_input", "Input"},
+    {"Check_man", "Manuell input"},
+    {"Lbl_man_he", "he ="},
+    {"Lbl_b1", " b="},
+    {"Lbl_h2", "h="},
+    {"Lbl_last", "P="},
+    {"Lbl_fc90k1", "fc90k ="},
+    {"Lbl_kmod1", "kmod="},
+    {"Lbl_strek", "/("},
+    {"Lbl_lik", ") = "},
+    {"Cmd_boltetype_0", "Alt. 1"},
+    {"Cmd_boltetype_1", "Alt. 2"},
 };
 
 struct FakeWindow {
@@ -85,8 +106,7 @@ DesignState state_in(Language language, int connection_type = 1) {
 
 void expect_caption_set(const FakeWindow& w, Language language) {
     for (const auto& row : main_window_captions())
-        EXPECT_EQ(w.caption(row.control).toStdString(), caption_in(row, language))
-            << row.control << " in " << language;
+        EXPECT_EQ(w.caption(row.control).toStdString(), caption_in(row, language)) << row.control << " in " << language;
 }
 
 TEST(LanguageTexts, EnglishAndBackRestoresEveryCaptionAndLeavesTheRestAlone) {

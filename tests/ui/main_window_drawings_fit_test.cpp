@@ -28,11 +28,13 @@ std::vector<std::string> faults_in(PictureBox& box) {
 ::testing::AssertionResult keeps_proportions(const PictureBox& box) {
     for (const DrawOp& op : box.ops()) {
         if (op.kind != DrawOp::Kind::picture || !op.picture) continue;
-        const double w = std::fabs(op.rect.width) * box.width() / 100, h = std::fabs(op.rect.height) * box.height() / 100;
+        const double w = std::fabs(op.rect.width) * box.width() / 100,
+                     h = std::fabs(op.rect.height) * box.height() / 100;
         const double wanted = op.picture->width_pt() / op.picture->height_pt();
-        if (std::fabs(w / h - wanted) > 0.02 * wanted || (std::fabs(w - box.width()) > 1 && std::fabs(h - box.height()) > 1))
-            return ::testing::AssertionFailure() << "drawn " << w << " x " << h << " in a box of " << box.width() << " x "
-                                                 << box.height() << ", the picture's proportion is " << wanted;
+        if (std::fabs(w / h - wanted) > 0.02 * wanted ||
+            (std::fabs(w - box.width()) > 1 && std::fabs(h - box.height()) > 1))
+            return ::testing::AssertionFailure() << "drawn " << w << " x " << h << " in a box of " << box.width()
+                                                 << " x " << box.height() << ", the picture's proportion is " << wanted;
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "no picture in the box";
@@ -68,7 +70,8 @@ TEST_F(DrawingsFitTest, CheckTablesOfEveryLayoutKeepTheirTextsApart) {
                 DesignState& d = s();
                 d.loading = true;
                 d.connection_type = static_cast<std::int16_t>(l.type);
-                d.bolt_count_index = static_cast<std::int16_t>(std::find(std::begin(counts), std::end(counts), l.bolt_count) - counts);
+                d.bolt_count_index = static_cast<std::int16_t>(
+                    std::find(std::begin(counts), std::end(counts), l.bolt_count) - counts);
                 d.layout_alt = layout_alt_of(l);
                 d.with_connectors = true, d.connector_index = 2;
                 d.bolt_index = 5;  // M16, which every connector takes
@@ -80,9 +83,9 @@ TEST_F(DrawingsFitTest, CheckTablesOfEveryLayoutKeepTheirTextsApart) {
                 ASSERT_EQ(d.layout_code, l.code);
                 for (PictureBox* box : {bolts, connectors}) {
                     const auto faults = faults_in(*box);
-                    EXPECT_TRUE(faults.empty()) << language << " " << l.code << (load > 0 ? " compression " : " tension ")
-                                                << box->objectName().toStdString() << ": " << faults.size() << " faults, "
-                                                << faults.front();
+                    EXPECT_TRUE(faults.empty())
+                        << language << " " << l.code << (load > 0 ? " compression " : " tension ")
+                        << box->objectName().toStdString() << ": " << faults.size() << " faults, " << faults.front();
                 }
             }
     }

@@ -17,9 +17,9 @@ struct WindowCase {
     const char* name;
     std::function<void(DesignState&)> set;
     const char* utilisation;  // Lbl_uf
-    const char* splitting;    // Lbl_tverr_2
-    const char* nef_bolts;    // Lbl_2_nef_max
-    bool spacing_list;        // Comb_bolt_avstand shown
+    const char* splitting;  // Lbl_tverr_2
+    const char* nef_bolts;  // Lbl_2_nef_max
+    bool spacing_list;  // Comb_bolt_avstand shown
     const char* thickness_nor;  // Lbl_forb_tykkelse, "" when hidden
     const char* thickness_eng;
 };
@@ -60,8 +60,7 @@ const WindowCase kCases[] = {
          s.with_connectors = true;
          s.connector_index = 4, s.load_p = 1;
      },
-     nullptr, nullptr, nullptr, true,
-     "Tykkelse for forbinder: b1 = 10 < 28.1 mm,  b2 = 10 < 28.1 mm   IKKE OK",
+     nullptr, nullptr, nullptr, true, "Tykkelse for forbinder: b1 = 10 < 28.1 mm,  b2 = 10 < 28.1 mm   IKKE OK",
      "Thickness for the connector: b1 = 10 < 28.1 mm,  b2 = 10 < 28.1 mm   NOT OK"},
 };
 
@@ -83,7 +82,8 @@ TEST_F(MainWindowRules, ResultsFollowTheRules) {
             EXPECT_EQ(thickness->isVisible(), !expected.empty());
             if (!expected.empty()) {
                 EXPECT_EQ(thickness->text().toStdString(), expected);
-                const bool ok = expected.ends_with(" OK") && !expected.ends_with("IKKE OK") && !expected.ends_with("NOT OK");
+                const bool ok = expected.ends_with(" OK") && !expected.ends_with("IKKE OK") &&
+                                !expected.ends_with("NOT OK");
                 EXPECT_EQ(thickness->palette().color(QPalette::WindowText), to_qcolor(ok ? kGreen : kRed));
             }
         }

@@ -24,8 +24,7 @@ TEST(FittedGeometry, ShrinksToTheFreeAreaAndKeepsTheFrameOnScreen) {
         {"room to spare: designed size, centred", {1024, 741}, {0, 0, 1920, 1050}, 0, {448, 30, 1024, 741}},
         {"laptop 1366x768 with a 32-pixel panel", {1024, 741}, {0, 0, 1366, 736}, 0, {171, 30, 1024, 702}},
         {"150 % on 1600x1000 (1066x666 logical)", {1024, 741}, {0, 0, 1066, 640}, 0, {21, 30, 1024, 606}},
-        {"free area not at the origin (panel on the left)", {1024, 741}, {60, 0, 1306, 768}, 0,
-         {201, 30, 1024, 734}},
+        {"free area not at the origin (panel on the left)", {1024, 741}, {60, 0, 1306, 768}, 0, {201, 30, 1024, 734}},
         {"narrower than the window", {1024, 741}, {0, 0, 800, 600}, 0, {4, 30, 792, 566}},
         {"a gap above when there is room", {400, 300}, {0, 0, 1000, 800}, 20, {300, 50, 400, 300}},
         {"the gap gives way first", {400, 300}, {0, 0, 1000, 340}, 20, {300, 36, 400, 300}},
@@ -67,7 +66,8 @@ struct WindowFit : MainWindowTest {
             if (!c->isVisibleTo(&w)) continue;
             const std::string where = when + ": " + c->objectName().toStdString();
             QWidget* parent = c->parentWidget();
-            if (parent && !c->inherits("QScrollBar") && !parent->inherits("QComboBox") && !parent->inherits("QLineEdit")) {
+            if (parent && !c->inherits("QScrollBar") && !parent->inherits("QComboBox") &&
+                !parent->inherits("QLineEdit")) {
                 EXPECT_TRUE(parent->rect().contains(c->geometry())) << where << " sticks out of its frame";
             }
             if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && !l->text().trimmed().isEmpty()) {
@@ -77,11 +77,13 @@ struct WindowFit : MainWindowTest {
                 EXPECT_GE(b->width(), b->minimumSizeHint().width()) << where;
             }
             if (auto* g = qobject_cast<QGroupBox*>(c)) {
-                EXPECT_GE(g->width(), g->minimumSizeHint().width()) << where << " \"" << g->title().toStdString() << "\"";
+                EXPECT_GE(g->width(), g->minimumSizeHint().width())
+                    << where << " \"" << g->title().toStdString() << "\"";
             }
-            if (auto* box = qobject_cast<QLineEdit*>(c); box && box != get<QLineEdit>("txtprosjekt") &&
-                                                          box != get<QLineEdit>("txtid")) {
-                const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+            if (auto* box = qobject_cast<QLineEdit*>(c);
+                box && box != get<QLineEdit>("txtprosjekt") && box != get<QLineEdit>("txtid")) {
+                const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() -
+                                 4;
                 EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room)
                     << where << " \"" << box->text().toStdString() << "\"";
             }

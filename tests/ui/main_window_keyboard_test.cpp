@@ -123,8 +123,7 @@ TEST_F(Keyboard, VerdictsOnTheWindowStayReadableOnADarkTheme) {
     QApplication::setPalette(dark);
     click("Opt_bolt_bulldog_1");  // with connectors the thickness line is shown as well
     for (const char* name : {"Lbl_verdict", "Lbl_forb_tykkelse"})
-        EXPECT_GT(get<QLabel>(name)->palette().color(QPalette::Active, QPalette::WindowText).lightness(), 140)
-            << name;
+        EXPECT_GT(get<QLabel>(name)->palette().color(QPalette::Active, QPalette::WindowText).lightness(), 140) << name;
     EXPECT_LT(get<QLabel>("Lbl_uf")->palette().color(QPalette::Active, QPalette::WindowText).lightness(), 100);
     QApplication::setPalette(light);
     click("Opt_bolt_bulldog_0");

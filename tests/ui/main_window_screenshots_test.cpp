@@ -56,7 +56,8 @@ TEST(Screenshots, MainWindowInBothLanguages) {
     }
     for (Language language : {Language::nor, Language::eng}) {
         std::unique_ptr<QDialog> about(make_about_window(nullptr, language, "1.1.0"));
-        EXPECT_TRUE(about->grab().save(QStringLiteral("%1/about_%2.png").arg(dir, QString::fromStdString(lodrex::name(language)))));
+        EXPECT_TRUE(about->grab().save(
+            QStringLiteral("%1/about_%2.png").arg(dir, QString::fromStdString(lodrex::name(language)))));
     }
     set_message_sink(previous);
 }

@@ -50,7 +50,8 @@ TEST_F(Startup, ShowsTheResultsWithTheirColours) {
     EXPECT_EQ(box("Txt_man_he"), format_number(s().he, "00"));
     QLabel* uf = get<QLabel>("Lbl_uf");
     EXPECT_TRUE(uf->font().bold());
-    EXPECT_EQ(uf->palette().color(QPalette::WindowText), s().utilisation <= 1.0f ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    EXPECT_EQ(uf->palette().color(QPalette::WindowText),
+              s().utilisation <= 1.0f ? QColor(0, 128, 0) : QColor(255, 0, 0));
     EXPECT_TRUE(get<QPushButton>("Cmd_detail")->isVisible());
     EXPECT_FALSE(get<QGroupBox>("Fra_av_bulldog")->isVisible());
     EXPECT_FALSE(get<QGroupBox>("Fra_bulldog")->isVisible());
@@ -65,35 +66,96 @@ TEST_F(Startup, CaptionFocusAndLoading) {
 }
 
 TEST_F(Startup, EveryControlCarriesItsName) {
-    const char* frames[] = {"fra_input", "Fra_valg_bolt_bulldog", "Fra_bolter", "Fra_bulldog", "Fra_material",
-                            "Fra_dim_main", "Fra_standard", "Fra_b1_h1", "Fra_b2_h2", "Fra_valgfri", "Fra_dim_1",
-                            "Fra_dim_2", "Fra_klasse", "Fra_type", "Fra_forbindelse", "Fra_last", "Fra_bolt_alt",
-                            "Fra_skive", "Fra_bolt_for", "Fra_snitt_1", "Fra_snitt_2", "Fra_results", "Fra_bolt_kap",
-                            "Fra_nef", "Fra_tverr_brudd", "fra_av_bolter", "Fra_av_bolter_verdier", "Fra_av_bulldog",
+    const char* frames[] = {"fra_input",
+                            "Fra_valg_bolt_bulldog",
+                            "Fra_bolter",
+                            "Fra_bulldog",
+                            "Fra_material",
+                            "Fra_dim_main",
+                            "Fra_standard",
+                            "Fra_b1_h1",
+                            "Fra_b2_h2",
+                            "Fra_valgfri",
+                            "Fra_dim_1",
+                            "Fra_dim_2",
+                            "Fra_klasse",
+                            "Fra_type",
+                            "Fra_forbindelse",
+                            "Fra_last",
+                            "Fra_bolt_alt",
+                            "Fra_skive",
+                            "Fra_bolt_for",
+                            "Fra_snitt_1",
+                            "Fra_snitt_2",
+                            "Fra_results",
+                            "Fra_bolt_kap",
+                            "Fra_nef",
+                            "Fra_tverr_brudd",
+                            "fra_av_bolter",
+                            "Fra_av_bolter_verdier",
+                            "Fra_av_bulldog",
                             "Fra_av_bulldog_verdier"};
     for (const char* n : frames) EXPECT_NE(w.findChild<QGroupBox*>(n), nullptr) << n;
-    const char* labels[] = {"lbl_prosjekt", "lblid", "Lbl_ant_bolt", "Lbl_bulldog1", "Lbl_bulldog2", "Lbl_densitet1",
-                            "lbl_densitet2", "Lbl_fc90k1", "Lbl_fc90k2", "Lbl_b1", "Lbl_h1", "Lbl_b2", "Lbl_h2",
-                            "Lbl_lastvar_1", "Lbl_lastvar_2", "Lbl_klima_1", "Lbl_klima_2", "Lbl_kmod1", "Lbl_kmod2",
-                            "Lbl_last", "Lbl_alp", "Lbl_skive_diameter1", "Lbl_skive_diameter2", "Lbl_skive_tykk1",
-                            "Lbl_skive_tykk2", "Lbl_bolt_kap1", "Lbl_bolt_kap2", "Lbl_bulldog_kap1", "Lbl_bulldog_kap2",
-                            "Lbl_bolt_kontroll", "Lbl_last_kontroll", "Lbl_strek", "Lbl_Rd_kontroll", "Lbl_pluss",
-                            "Lbl_Rd_bulldog_kontroll", "Lbl_lik", "Lbl_uf", "Lbl_tot_eff_bolts_1", "Lbl_2_nef_max",
-                            "Lbl_tot_eff_bulldog_1", "Lbl_tot_eff_bulldog_2", "lbl_txt_avstand", "Lbl_man_he",
-                            "lbl_tverr_1", "Lbl_tverr_2", "test"};
+    const char* labels[] = {"lbl_prosjekt",
+                            "lblid",
+                            "Lbl_ant_bolt",
+                            "Lbl_bulldog1",
+                            "Lbl_bulldog2",
+                            "Lbl_densitet1",
+                            "lbl_densitet2",
+                            "Lbl_fc90k1",
+                            "Lbl_fc90k2",
+                            "Lbl_b1",
+                            "Lbl_h1",
+                            "Lbl_b2",
+                            "Lbl_h2",
+                            "Lbl_lastvar_1",
+                            "Lbl_lastvar_2",
+                            "Lbl_klima_1",
+                            "Lbl_klima_2",
+                            "Lbl_kmod1",
+                            "Lbl_kmod2",
+                            "Lbl_last",
+                            "Lbl_alp",
+                            "Lbl_skive_diameter1",
+                            "Lbl_skive_diameter2",
+                            "Lbl_skive_tykk1",
+                            "Lbl_skive_tykk2",
+                            "Lbl_bolt_kap1",
+                            "Lbl_bolt_kap2",
+                            "Lbl_bulldog_kap1",
+                            "Lbl_bulldog_kap2",
+                            "Lbl_bolt_kontroll",
+                            "Lbl_last_kontroll",
+                            "Lbl_strek",
+                            "Lbl_Rd_kontroll",
+                            "Lbl_pluss",
+                            "Lbl_Rd_bulldog_kontroll",
+                            "Lbl_lik",
+                            "Lbl_uf",
+                            "Lbl_tot_eff_bolts_1",
+                            "Lbl_2_nef_max",
+                            "Lbl_tot_eff_bulldog_1",
+                            "Lbl_tot_eff_bulldog_2",
+                            "lbl_txt_avstand",
+                            "Lbl_man_he",
+                            "lbl_tverr_1",
+                            "Lbl_tverr_2",
+                            "test"};
     for (const char* n : labels) EXPECT_NE(w.findChild<QLabel*>(n), nullptr) << n;
-    const char* options[] = {"Opt_bolt_bulldog_0", "Opt_bolt_bulldog_1", "Opt_trelast", "Opt_laminert", "Opt_stand",
-                             "Opt_valg", "Opt_trykk", "Opt_strekk", "Opt_enk_1", "Opt_dob_1", "Opt_enk_2",
-                             "Opt_dob_2"};
+    const char* options[] = {"Opt_bolt_bulldog_0", "Opt_bolt_bulldog_1", "Opt_trelast", "Opt_laminert",
+                             "Opt_stand",          "Opt_valg",           "Opt_trykk",   "Opt_strekk",
+                             "Opt_enk_1",          "Opt_dob_1",          "Opt_enk_2",   "Opt_dob_2"};
     for (const char* n : options) EXPECT_NE(w.findChild<QRadioButton*>(n), nullptr) << n;
-    const char* commands[] = {"Cmd_no", "Cmd_eng", "Cmd_type_0", "Cmd_type_1", "Cmd_type_2", "Cmd_type_3",
-                              "Cmd_type_4", "Cmd_boltetype_0", "Cmd_boltetype_1", "Cmd_detail", "Cmd_Bolt_eff_bolt",
-                              "Cmd_tverr"};
+    const char* commands[] = {"Cmd_no",          "Cmd_eng",    "Cmd_type_0",        "Cmd_type_1",
+                              "Cmd_type_2",      "Cmd_type_3", "Cmd_type_4",        "Cmd_boltetype_0",
+                              "Cmd_boltetype_1", "Cmd_detail", "Cmd_Bolt_eff_bolt", "Cmd_tverr"};
     for (const char* n : commands) EXPECT_NE(w.findChild<QPushButton*>(n), nullptr) << n;
-    const char* boxes[] = {"txtprosjekt", "txtid", "Txt_b1", "Txt_h1", "Txt_b2", "Txt_h2", "Txt_last", "Txt_alp",
-                           "Txt_man_he"};
+    const char* boxes[] = {"txtprosjekt", "txtid",    "Txt_b1",  "Txt_h1",    "Txt_b2",
+                           "Txt_h2",      "Txt_last", "Txt_alp", "Txt_man_he"};
     for (const char* n : boxes) EXPECT_NE(w.findChild<QLineEdit*>(n), nullptr) << n;
-    for (const char* n : {"Pic_forbindelse", "Pic_av_bolter", "Pic_av_bolter_dif", "Pic_av_bulldog", "Pic_av_bulldog_dif"})
+    for (const char* n :
+         {"Pic_forbindelse", "Pic_av_bolter", "Pic_av_bolter_dif", "Pic_av_bulldog", "Pic_av_bulldog_dif"})
         EXPECT_NE(w.findChild<PictureBox*>(n), nullptr) << n;
     EXPECT_NE(w.findChild<QCheckBox*>("Check_man"), nullptr);
     for (const char* n : {"mnufile", "mnuhelp"}) EXPECT_NE(w.findChild<QMenu*>(n), nullptr) << n;

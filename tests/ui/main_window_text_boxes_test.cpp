@@ -15,7 +15,7 @@ struct BoxCase {
     const char* box;
     const char* typed;
     const char* message;  // empty: accepted
-    const char* shown;    // the box afterwards (accepted values only)
+    const char* shown;  // the box afterwards (accepted values only)
 };
 
 // Norwegian messages; Txt_b1 and Txt_h1 are reached through free input.
@@ -173,7 +173,7 @@ TEST_F(TextBoxes, FreeSectionsAreCalculated) {
     type_and_leave("Txt_h1", "300");
     EXPECT_EQ(s().h1, 300.0f);
     EXPECT_EQ(box("Txt_h1"), "300.00");  // the recalculation leaves typed sections as typed
-    EXPECT_EQ(box("Txt_b1"), "73.0");    // the last standard section is the starting value
+    EXPECT_EQ(box("Txt_b1"), "73.0");  // the last standard section is the starting value
     EXPECT_EQ(text("Lbl_uf"), format_number(s().utilisation, "0.00 "));
 }
 
@@ -208,8 +208,11 @@ TEST_F(TextBoxes, FocusPaintsGreenAndSelectsTheText) {
 
 TEST_F(TextBoxes, EnterMovesThroughTheSectionBoxes) {
     click("Opt_valg");
-    const std::pair<const char*, const char*> moves[] = {
-        {"Txt_h1", "Txt_b1"}, {"Txt_b1", "Txt_h2"}, {"Txt_h2", "Txt_b2"}, {"Txt_b2", "Pic_Dim"}, {"Txt_last", "Txt_alp"}};
+    const std::pair<const char*, const char*> moves[] = {{"Txt_h1", "Txt_b1"},
+                                                         {"Txt_b1", "Txt_h2"},
+                                                         {"Txt_h2", "Txt_b2"},
+                                                         {"Txt_b2", "Pic_Dim"},
+                                                         {"Txt_last", "Txt_alp"}};
     for (const auto& [from, to] : moves) {
         focus(get<QLineEdit>(from));
         QTest::keyClick(get<QLineEdit>(from), Qt::Key_Return);

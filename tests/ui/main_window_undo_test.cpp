@@ -16,10 +16,10 @@ TEST_F(Undo, StepsBackAndForwardThroughChangesOfEveryKind) {
     QAction* redo = get<QAction>("mnuredo");
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(w.has_unsaved_changes());
-    choose("Comb_bolter", 2);                 // a list
-    click("Opt_bolt_bulldog_1");              // an option
-    type_and_leave("Txt_last", "25");         // a box
-    click("Cmd_type_1");                      // a connection type
+    choose("Comb_bolter", 2);  // a list
+    click("Opt_bolt_bulldog_1");  // an option
+    type_and_leave("Txt_last", "25");  // a box
+    click("Cmd_type_1");  // a connection type
     const float load = s().load_p;
     const int type = s().connection_type;
     EXPECT_TRUE(undo->isEnabled());

@@ -130,7 +130,8 @@ TEST_F(Verdicts, RefusedPairGreysTheResultsOfTheLastPass) {
 // Everything the design and its results show: list rows, box values, result labels.
 std::map<std::string, std::string> values_on_screen(MainWindow& w) {
     std::map<std::string, std::string> m;
-    for (const QComboBox* c : w.findChildren<QComboBox*>()) m[c->objectName().toStdString()] = std::to_string(c->currentIndex());
+    for (const QComboBox* c : w.findChildren<QComboBox*>())
+        m[c->objectName().toStdString()] = std::to_string(c->currentIndex());
     for (const QLineEdit* e : w.findChildren<QLineEdit*>())
         if (e->objectName() != "txtprosjekt" && e->objectName() != "txtid")
             m[e->objectName().toStdString()] = e->text().toStdString();

@@ -17,8 +17,10 @@ struct OwnHome {
     }
     ~OwnHome() {
         qputenv("HOME", home);
-        if (config.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-        else qputenv("XDG_CONFIG_HOME", config);
+        if (config.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", config);
     }
     std::string path() const { return dir.path().toStdString(); }
 };
@@ -51,8 +53,10 @@ TEST_F(StartFolder, ProjectFolderElseLastFolderElseDocuments) {
         {"new project, no Documents folder", false, "", false, home.path()},
     };
     for (const Case& c : cases) {
-        if (c.documents_exists) ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documents)));
-        else QDir(QString::fromStdString(documents)).removeRecursively();
+        if (c.documents_exists)
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documents)));
+        else
+            QDir(QString::fromStdString(documents)).removeRecursively();
         store = MemorySettingsStore();
         if (!c.remembered.empty()) store.set_text(kFoldersSection, kLastFolderKey, c.remembered);
         w = started_window();

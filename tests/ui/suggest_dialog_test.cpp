@@ -268,7 +268,8 @@ TEST(SuggestDialog, Screenshots) {
             d->show();
             QApplication::processEvents();
             const QString name = QStringLiteral("%1/suggest_%2_%3.png")
-                                     .arg(dir, QString::fromStdString(lodrex::name(language)), connectors ? "connectors" : "bolts");
+                                     .arg(dir, QString::fromStdString(lodrex::name(language)),
+                                          connectors ? "connectors" : "bolts");
             EXPECT_TRUE(d->grab().save(name)) << name.toStdString();
         }
 }

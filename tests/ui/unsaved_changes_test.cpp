@@ -65,7 +65,10 @@ TEST_F(FileCommandsTest, CloseNewOpenAndRecentAskBeforeTheDesignGoes) {
             switch (route) {
                 case close: closed = w->close(); break;
                 case new_project: trigger("mnunew"); break;
-                case open_file: answers.push_back(b); trigger("mnuFileItem_1"); break;
+                case open_file:
+                    answers.push_back(b);
+                    trigger("mnuFileItem_1");
+                    break;
                 case recent_file: trigger("mnurecentfile_2"); break;
             }
             ASSERT_EQ(questions.size(), 1u);
@@ -81,8 +84,8 @@ TEST_F(FileCommandsTest, CloseNewOpenAndRecentAskBeforeTheDesignGoes) {
             }
             if (reply == save) {
                 EXPECT_EQ(decode_project_record(bytes_of(a)).record, changed);
-            }
-            else EXPECT_EQ(bytes_of(a), a_bytes);
+            } else
+                EXPECT_EQ(bytes_of(a), a_bytes);
             EXPECT_EQ(closed, route == close);
             EXPECT_EQ(w->isVisible(), route != close);
             if (route == new_project) {

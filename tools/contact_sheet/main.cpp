@@ -29,14 +29,11 @@ struct Cell {
 constexpr int kCaption = 16, kPad = 10;
 
 // Cells in rows of `columns`, each with its caption above it and a thin frame around it.
-QString file_name(QString caption) {
-    return caption.replace(QRegularExpression("[^A-Za-z0-9]+"), "_") + ".png";
-}
+QString file_name(QString caption) { return caption.replace(QRegularExpression("[^A-Za-z0-9]+"), "_") + ".png"; }
 
 void save_each(const std::vector<Cell>& cells, const QDir& dir) {
     for (const auto& c : cells)
-        if (c.picture)
-            lodrex::render_picture(c.picture, c.width, c.height).save(dir.filePath(file_name(c.caption)));
+        if (c.picture) lodrex::render_picture(c.picture, c.width, c.height).save(dir.filePath(file_name(c.caption)));
 }
 
 QImage sheet(const std::vector<Cell>& cells, int columns) {

@@ -84,7 +84,8 @@ const Case kWindowCases[] = {
          s.standard_dims = false, s.b1 = 1000, s.h1 = 2500, s.b2 = 1000, s.h2 = 2500;
      }},
     {"large_load", [](DesignState& s) { s.load_p = 100000; }},
-    {"type2_double_connectors", [](DesignState& s) {
+    {"type2_double_connectors",
+     [](DesignState& s) {
          s.connection_type = 2;
          double_bottom_chord_with_connectors(s);
      }},
@@ -144,7 +145,8 @@ void main_windows() {
 }
 
 void messages() {
-    for (const auto& [language, text] : {std::pair{"Nor", " Filen er  \xC3\xA5pen"}, {"Eng", " File is allready open"}}) {
+    for (const auto& [language, text] :
+         {std::pair{"Nor", " Filen er  \xC3\xA5pen"}, {"Eng", " File is allready open"}}) {
         const auto box = make_message_box(nullptr, {text, kProgramTitle, MessageIcon::none});
         box->show();
         settle();
@@ -181,7 +183,7 @@ void detail_windows() {
 
 // The report's pages as images: A4 at 150 dots per inch with the PDF's margins.
 class ImagePages : public ReportTarget {
-public:
+  public:
     static constexpr double kDpi = 150;
     ImagePages() { start(); }
     DrawingSurface& surface() override { return *surface_; }
@@ -193,7 +195,7 @@ public:
     bool end_document() override { return painter_.end(); }
     std::vector<QImage> pages;
 
-private:
+  private:
     static int px(double mm) { return static_cast<int>(mm / 25.4 * kDpi + 0.5); }
     void start() {
         QImage page(px(210), px(297), QImage::Format_RGB32);
@@ -204,8 +206,7 @@ private:
         painter_.begin(&pages.back());
         painter_.setRenderHint(QPainter::TextAntialiasing);
         const QRectF printable(px(5), px(3.5), px(200), px(290));
-        if (!surface_)
-            surface_ = std::make_unique<PainterSurface>(painter_, printable, kDpi / 300.0);
+        if (!surface_) surface_ = std::make_unique<PainterSurface>(painter_, printable, kDpi / 300.0);
     }
     QPainter painter_;
     std::unique_ptr<PainterSurface> surface_;
