@@ -30,7 +30,7 @@ namespace {
 // Texts from the file are printed as they are; so that a project named "banana" cannot look like
 // a NaN, their letters n and i become x (their bytes and lengths stay as arbitrary as the file's).
 void mask_free_texts(DesignState& s) {
-    for (std::string* text : {&s.project_name, &s.identification, &s.file_version, &s.layout_alt})
+    for (std::string* text : {&s.project_name, &s.identification, &s.file_version})
         for (char& c : *text)
             if (c == 'n' || c == 'N' || c == 'i' || c == 'I') c = 'x';
 }
