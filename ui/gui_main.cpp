@@ -54,6 +54,11 @@ int run_screenshot(const std::string& out, const std::string& file) {
     // Lay the window out as on screen, then draw once more at the final sizes.
     window.show();
     QApplication::processEvents();
+    // Placing the window on the offscreen platform's small screen may have narrowed it: the
+    // picture still shows the designed size.
+    window.setMinimumSize(0, 0);
+    window.resize(kDesignWindowSize);
+    QApplication::processEvents();
     window.recalculate();
     QApplication::processEvents();
     // The path is taken byte for byte as given (a name that is not UTF-8 included).

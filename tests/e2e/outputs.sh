@@ -38,6 +38,8 @@ check '[ $code = 0 ] && [ "$(stat -c %s "$tmp/$odd_new")" = 1456 ]' "new to a na
 odd_png=$'\xe9t\xe9.png'
 "$lodrex" --screenshot "$tmp/$odd_png" "$tmp/q.lodrex" 2>"$tmp/err"
 check '[ $? = 0 ] && [ "$(head -c 4 "$tmp/$odd_png" | tail -c 3)" = "PNG" ]' "screenshot to a name that is not UTF-8"
+# The picture shows the window at the size it was designed for (PNG width and height at bytes 17..24).
+check '[ "$(od -An -tu1 -j16 -N8 "$tmp/$odd_png" | tr -s " ")" = " 0 0 4 0 0 0 2 229" ]' "screenshot is 1024 x 741"
 python3 - "$tmp" <<'PY' || { echo "FAIL: files at other names"; fail=1; }
 import os, sys
 names = sorted(os.listdir(os.fsencode(sys.argv[1])))
