@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # lodrex calc on files it cannot use: exit 2, a message on stderr and nothing on stdout.
 #   bash bad_files.sh <path-to-lodrex> <source-dir>
-set -uo pipefail
-lodrex="$1"
-if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
-src="$2"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail=0
+source "$(dirname "$0")/common.bash"
 good="$src/examples/type1-truss-node.lodrex"
 
 head -c 1000 "$good" >"$tmp/short.lodrex"

@@ -2,14 +2,7 @@
 # lodrex calc over several files in one process: JSON Lines and CSV agree with the one-file
 # answers, a bad file gets its own line or row and the others go on, the exit status is the worst.
 #   bash calc_batch.sh <path-to-lodrex> <source-dir>
-set -uo pipefail
-lodrex="$1"
-src="$2"
-if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail=0
-check() { if ! eval "$1"; then echo "FAIL: $2"; fail=1; fi; }
+source "$(dirname "$0")/common.bash"
 
 files=("$src"/examples/*.lodrex)
 head -c 100 "${files[0]}" >"$tmp/short.lodrex"

@@ -2,13 +2,7 @@
 # lodrex calc on every example project: exit codes agree with the verdicts, the JSON parses and
 # carries every key of its contract, and the plain text gives the same exit code.
 #   bash calc_examples.sh <path-to-lodrex> <source-dir>
-set -uo pipefail
-lodrex="$1"
-if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
-src="$2"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail=0
+source "$(dirname "$0")/common.bash"
 shopt -s nullglob
 examples=("$src"/examples/*.lodrex)
 if [ ${#examples[@]} -lt 9 ]; then

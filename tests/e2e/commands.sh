@@ -1,14 +1,7 @@
 #!/usr/bin/env bash
 # The command line's other commands: --help, --version, new and report.
 #   bash commands.sh <path-to-lodrex> <source-dir>
-set -uo pipefail
-lodrex="$1"
-src="$2"
-if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail=0
-check() { if ! eval "$1"; then echo "FAIL: $2"; fail=1; fi; }
+source "$(dirname "$0")/common.bash"
 
 help="$("$lodrex" --help)"
 check '[ $? = 0 ]' "--help exit"

@@ -2,13 +2,7 @@
 # lodrex drawings FILE -o DIR: the four files without a display, their formats read back; the
 # refusals write nothing.
 #   bash drawings.sh <path-to-lodrex> <source-dir>
-set -uo pipefail
-lodrex="$1"
-if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail=0
-check() { if ! eval "$1"; then echo "FAIL: $2"; fail=1; fi; }
+source "$(dirname "$0")/common.bash"
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lodrex" "$@"; }
 
 "$lodrex" new -o "$tmp/joint.lodrex" language=Eng connection_type=2 bolt_count_index=3 load_p=-25 >/dev/null

@@ -2,13 +2,7 @@
 # The built program on damaged and absurd copies of every example: calc, report and suggest
 # answer each with a message or a result, never a crash, never "nan" or "inf" in their text.
 #   bash hardening_files.sh <path-to-lodrex> <source-dir>
-set -uo pipefail
-lodrex="$1"
-if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
-src="$2"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail=0
+source "$(dirname "$0")/common.bash"
 
 # Spoiled copies: name__what.lodrex, and a list of what each should give.
 python3 - "$src/examples" "$tmp" <<'PY'

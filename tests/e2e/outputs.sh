@@ -2,14 +2,7 @@
 # Where outputs go: never over one of the inputs (also through links), exactly at the path given
 # (bytes that are not UTF-8 included); a screenshot of a refused file answers on stderr and ends.
 #   bash outputs.sh <path-to-lodrex> <source-dir>
-set -uo pipefail
-lodrex="$1"
-src="$2"
-if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail=0
-check() { if ! eval "$1"; then echo "FAIL: $2"; fail=1; fi; }
+source "$(dirname "$0")/common.bash"
 
 cp "$src/examples/glulam.lodrex" "$tmp/p.lodrex"
 cp "$src/examples/connectors.lodrex" "$tmp/q.lodrex"

@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # lodrex report FILE -o OUT.pdf: the two pages as a PDF, read back with pdftotext; the refusals.
 #   bash report_pdf.sh <path-to-lodrex> <source-dir>
-set -uo pipefail
-lodrex="$1"
-if [ ! -x "$lodrex" ]; then echo "FAIL: no program at $lodrex"; exit 1; fi
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail=0
-check() { if ! eval "$1"; then echo "FAIL: $2"; fail=1; fi; }
+source "$(dirname "$0")/common.bash"
 
 "$lodrex" new -o "$tmp/single.lodrex" language=Eng "project_name=Hall B, roof truss node K4" bolt_count_index=1
 "$lodrex" report "$tmp/single.lodrex" -o "$tmp/single.pdf" >"$tmp/out" 2>"$tmp/err"
