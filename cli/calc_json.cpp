@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 #include "cli/json_text.h"
+#include "model/design_fields.h"
 #include "spacing/spacing_rules.h"
 
 namespace lodrex {
@@ -22,132 +24,21 @@ struct FieldWriter {
     void operator()(const char* name, float value) { out[name] = float_json(value); }
 };
 
+// The answer's fields of the design (model/design_fields.h), in the table's order.
 Json results_json(const DesignState& s) {
     Json r;
-    const auto f = [&](const char* name, float v) { r[name] = float_json(v); };
-    f("kmod", s.kmod);
-    r["bolt_count"] = s.bolt_count;
-    f("connector_diameter", s.connector_diameter);
-    r["shear_code"] = s.shear_code;
-    r["layout_code"] = s.layout_code;
-    r["alternatives_available"] = s.alternatives_available;
-    f("bolt_diameter", s.bolt_diameter);
-    f("bolt_fuk", s.bolt_fuk);
-    f("washer_diameter", s.washer_diameter);
-    f("washer_thickness", s.washer_thickness);
-    f("density", s.density);
-    f("fc90k", s.fc90k);
-    f("b1", s.b1);
-    f("h1", s.h1);
-    f("b2", s.b2);
-    f("h2", s.h2);
-    f("k90", s.k90);
-    f("fh0k", s.fh0k);
-    f("fh1k", s.fh1k);
-    f("fh2k", s.fh2k);
-    f("beta", s.beta);
-    f("angle_1", s.angle_1);
-    f("angle_2", s.angle_2);
-    f("t1", s.t1);
-    f("t2", s.t2);
-    r["t1_label"] = s.t1_label;
-    r["t2_label"] = s.t2_label;
-    f("my_rk", s.my_rk);
-    f("bolt_tensile", s.bolt_tensile);
-    f("washer_bearing", s.washer_bearing);
-    f("fax_rk", s.fax_rk);
-    f("rk_a", s.rk_a);
-    f("rk_b", s.rk_b);
-    f("rk_c", s.rk_c);
-    f("rk_d", s.rk_d);
-    f("rk_e", s.rk_e);
-    f("rk_f", s.rk_f);
-    f("rk_g", s.rk_g);
-    f("rk_h", s.rk_h);
-    f("rk_j", s.rk_j);
-    f("rk_k", s.rk_k);
-    f("fv_rk", s.fv_rk);
-    f("connector_height", s.connector_height);
-    f("connector_rk", s.connector_rk);
-    f("nef_spacing", s.nef_spacing);
-    r["rows"] = s.rows;
-    r["fasteners_per_row"] = s.fasteners_per_row;
-    r["nef_applies"] = s.nef_applies;
-    f("nef_bolt_row", s.nef_bolt_row);
-    f("nef_bolts", s.nef_bolts);
-    f("nef_connector_row", s.nef_connector_row);
-    f("nef_connectors", s.nef_connectors);
-    f("rd_bolts", s.rd_bolts);
-    f("rd_connectors", s.rd_connectors);
-    f("utilisation", s.utilisation);
-    f("he", s.he);
-    f("f90_rd", s.f90_rd);
-    f("f_perp", s.f_perp);
-    f("splitting_ratio", s.splitting_ratio);
+    visit_result_fields(s, [&](const char* name, const auto& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, float>)
+            r[name] = float_json(value);
+        else
+            r[name] = value;
+    });
     return r;
 }
 
 void write_results(JsonText& j, const DesignState& s) {
     j.begin_object();
-    j.key("kmod").value(s.kmod);
-    j.key("bolt_count").value(s.bolt_count);
-    j.key("connector_diameter").value(s.connector_diameter);
-    j.key("shear_code").value(s.shear_code);
-    j.key("layout_code").value(s.layout_code);
-    j.key("alternatives_available").value(s.alternatives_available);
-    j.key("bolt_diameter").value(s.bolt_diameter);
-    j.key("bolt_fuk").value(s.bolt_fuk);
-    j.key("washer_diameter").value(s.washer_diameter);
-    j.key("washer_thickness").value(s.washer_thickness);
-    j.key("density").value(s.density);
-    j.key("fc90k").value(s.fc90k);
-    j.key("b1").value(s.b1);
-    j.key("h1").value(s.h1);
-    j.key("b2").value(s.b2);
-    j.key("h2").value(s.h2);
-    j.key("k90").value(s.k90);
-    j.key("fh0k").value(s.fh0k);
-    j.key("fh1k").value(s.fh1k);
-    j.key("fh2k").value(s.fh2k);
-    j.key("beta").value(s.beta);
-    j.key("angle_1").value(s.angle_1);
-    j.key("angle_2").value(s.angle_2);
-    j.key("t1").value(s.t1);
-    j.key("t2").value(s.t2);
-    j.key("t1_label").value(s.t1_label);
-    j.key("t2_label").value(s.t2_label);
-    j.key("my_rk").value(s.my_rk);
-    j.key("bolt_tensile").value(s.bolt_tensile);
-    j.key("washer_bearing").value(s.washer_bearing);
-    j.key("fax_rk").value(s.fax_rk);
-    j.key("rk_a").value(s.rk_a);
-    j.key("rk_b").value(s.rk_b);
-    j.key("rk_c").value(s.rk_c);
-    j.key("rk_d").value(s.rk_d);
-    j.key("rk_e").value(s.rk_e);
-    j.key("rk_f").value(s.rk_f);
-    j.key("rk_g").value(s.rk_g);
-    j.key("rk_h").value(s.rk_h);
-    j.key("rk_j").value(s.rk_j);
-    j.key("rk_k").value(s.rk_k);
-    j.key("fv_rk").value(s.fv_rk);
-    j.key("connector_height").value(s.connector_height);
-    j.key("connector_rk").value(s.connector_rk);
-    j.key("nef_spacing").value(s.nef_spacing);
-    j.key("rows").value(s.rows);
-    j.key("fasteners_per_row").value(s.fasteners_per_row);
-    j.key("nef_applies").value(s.nef_applies);
-    j.key("nef_bolt_row").value(s.nef_bolt_row);
-    j.key("nef_bolts").value(s.nef_bolts);
-    j.key("nef_connector_row").value(s.nef_connector_row);
-    j.key("nef_connectors").value(s.nef_connectors);
-    j.key("rd_bolts").value(s.rd_bolts);
-    j.key("rd_connectors").value(s.rd_connectors);
-    j.key("utilisation").value(s.utilisation);
-    j.key("he").value(s.he);
-    j.key("f90_rd").value(s.f90_rd);
-    j.key("f_perp").value(s.f_perp);
-    j.key("splitting_ratio").value(s.splitting_ratio);
+    visit_result_fields(s, [&](const char* name, const auto& value) { j.key(name).value(value); });
     j.end_object();
 }
 

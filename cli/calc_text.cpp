@@ -6,6 +6,7 @@
 
 #include "calc/connector_capacity.h"
 #include "spacing/spacing_rules.h"
+#include "model/design_fields.h"
 #include "model/tables.h"
 #include "files/shown_text.h"
 
@@ -19,6 +20,11 @@ std::string num(float v, int decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
     return buf;
 }
+
+// A field of the design with the decimals of its pattern (model/design_fields.h), and the same
+// followed by its unit.
+std::string num(const DesignState& s, const DesignField& f) { return num(number(s, f), decimals(f.pattern)); }
+std::string with_unit(const DesignState& s, const DesignField& f) { return num(s, f) + " " + f.unit; }
 
 // A text of the file without its trailing blanks, control characters escaped.
 std::string trimmed(const std::string& text) {
@@ -47,33 +53,40 @@ void inputs(std::ostream& o, const DesignState& s) {
       << "\n";
     o << "Timber          " << (glulam ? "glued laminated " : "sawn ") << (timber ? timber->name : "?")
       << (s.standard_dims ? ", standard sections" : ", free sections") << "\n";
+    // Sections are named in whole millimetres, as the standard lists name them.
     o << "Sections        member 1 " << num(s.b1, 0) << " x " << num(s.h1, 0) << " mm, member 2 " << num(s.b2, 0)
       << " x " << num(s.h2, 0) << " mm\n";
     o << "Fasteners       " << s.bolt_count << " x " << (bolt ? bolt->name : "?");
     if (s.with_connectors) o << " with " << (connector ? connector->name_eng : "?") << " connectors";
     o << ", layout " << s.layout_code << ", spacing " << spacing_list_text(s.spacing_index) << "\n";
-    o << "Load            P = " << num(std::fabs(s.load_p), 1) << " kN "
-      << (is_compression(s) ? "compression" : "tension") << ", alpha = " << num(s.alpha, 1) << " degrees\n";
+    constexpr const DesignField& load = design_field("load_p");
+    o << "Load            P = " << num(std::fabs(s.load_p), decimals(load.pattern)) << " " << load.unit << " "
+      << (is_compression(s) ? "compression" : "tension") << ", alpha = " << with_unit(s, design_field("alpha"))
+      << "\n";
     o << "Classes         load duration " << trimmed(s.load_duration_text) << ", service class " << s.service_class
-      << ", gamma_M " << num(s.gamma_m, 2) << ", kmod " << num(s.kmod, 2) << "\n";
+      << ", gamma_M " << num(s, design_field("gamma_m")) << ", kmod " << num(s, design_field("kmod")) << "\n";
 }
 
 void results(std::ostream& o, const CalcRun& run, const Checks& c) {
     const auto& s = run.state;
-    o << "Bolt capacity   fv,Rk = " << num(s.fv_rk, 0) << " N per shear plane; d = " << num(s.bolt_diameter, 0)
-      << " mm, washer " << num(s.washer_diameter, 1) << " x " << num(s.washer_thickness, 1) << " mm\n";
-    if (s.with_connectors) o << "Connector       Rk = " << num(s.connector_rk, 2) << " kN per connector\n";
-    o << "Effective       " << (s.nef_applies ? num(s.nef_bolts, 2) : std::to_string(s.bolt_count)) << " bolts";
+    o << "Bolt capacity   fv,Rk = " << with_unit(s, design_field("fv_rk"))
+      << " per shear plane; d = " << with_unit(s, design_field("bolt_diameter")) << ", washer "
+      << num(s, design_field("washer_diameter")) << " x " << with_unit(s, design_field("washer_thickness")) << "\n";
+    if (s.with_connectors) o << "Connector       Rk = " << with_unit(s, design_field("connector_rk")) << " per connector\n";
+    o << "Effective       " << (s.nef_applies ? num(s, design_field("nef_bolts")) : std::to_string(s.bolt_count))
+      << " bolts";
     if (s.with_connectors)
-        o << ", " << (s.nef_applies ? num(s.nef_connectors, 1) : std::to_string(s.bolt_count)) << " connectors";
+        o << ", " << (s.nef_applies ? num(s, design_field("nef_connectors")) : std::to_string(s.bolt_count))
+          << " connectors";
     o << "\n";
-    o << "Capacity        Rd = " << num(s.rd_bolts, 1) << " kN (bolts)";
-    if (s.with_connectors) o << " + " << num(s.rd_connectors, 1) << " kN (connectors)";
+    o << "Capacity        Rd = " << with_unit(s, design_field("rd_bolts")) << " (bolts)";
+    if (s.with_connectors) o << " + " << with_unit(s, design_field("rd_connectors")) << " (connectors)";
     o << "\n";
-    o << "Utilisation     " << num(s.utilisation, 2) << "  " << verdict(c.utilisation_ok) << "\n";
-    o << "Splitting       he = " << num(s.he, 0) << " mm, F90,Rd = " << num(s.f90_rd, 2)
-      << " kN, F_perp = " << num(s.f_perp, 2) << " kN, ratio " << num(s.splitting_ratio, 2) << "  "
-      << (c.splitting_ok ? verdict(*c.splitting_ok) : "NO VALUE") << "\n";
+    o << "Utilisation     " << num(s, design_field("utilisation")) << "  " << verdict(c.utilisation_ok) << "\n";
+    o << "Splitting       he = " << with_unit(s, design_field("he")) << ", F90,Rd = "
+      << with_unit(s, design_field("f90_rd")) << ", F_perp = " << with_unit(s, design_field("f_perp")) << ", ratio "
+      << num(s, design_field("splitting_ratio")) << "  " << (c.splitting_ok ? verdict(*c.splitting_ok) : "NO VALUE")
+      << "\n";
     const auto sum_line = [&](const char* member, const SpacingSum& sum, float depth) {
         o << "                " << member << ": " << trimmed(std::string(sum.label)) << " = " << num(sum.bolt_sum, 0)
           << (sum_fits(sum.bolt_sum, depth) ? " <= " : " > ") << num(depth, 0) << " mm (bolts)";

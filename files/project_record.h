@@ -63,7 +63,9 @@ struct ProjectRecord {
 
 // Calls v(name, field) for every field in file order; texts get their width as a third argument
 // (v(name, std::string&, width)). bool fields are the 16-bit truth values. The codec, the JSON
-// writer and the command line's field setter all walk the record through this one list.
+// writer and the command line's field setter all walk the record through this one list; the
+// units and bounds of its number fields are declared under the same names in
+// model/design_fields.h.
 template <class Record, class Visitor>
 void visit_record_fields(Record& r, Visitor&& v) {
     v("file_version", r.file_version, std::size_t{5});
@@ -141,13 +143,13 @@ DecodedRecord decode_project_record(std::span<const std::uint8_t> bytes);
 
 // The checks that decoding applies to the fields: every list position and class in range,
 // a known member kind, finite numbers in every number field that opening reads, a material
-// factor above 0, and the physical bounds of model/physical_bounds.h for the member sizes
+// factor of at least 1, and the physical bounds of model/design_fields.h for the member sizes
 // (only in free-input mode), the load and he (only when it is entered by hand).
 std::optional<RecordRefusal> validate_project_record(const ProjectRecord& record);
 
-// The physical bounds of one number field (sizes, load, hand-entered he; see
-// model/physical_bounds.h): the refusal when `value` lies beyond them, nothing for a value
-// inside or for a field without bounds.
+// The physical bounds of one number field (sizes, load, hand-entered he), as its row in
+// model/design_fields.h declares them: the refusal when `value` lies beyond them, nothing for a
+// value inside or for a field without bounds.
 std::optional<RecordRefusal> check_physical_bounds(const std::string& field, float value);
 
 }  // namespace lodrex

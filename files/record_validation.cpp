@@ -5,7 +5,7 @@
 
 #include "files/project_record.h"
 #include "files/record_state.h"
-#include "model/physical_bounds.h"
+#include "model/design_fields.h"
 #include "model/sections.h"
 #include "model/tables.h"
 
@@ -42,29 +42,19 @@ std::string shown(float value) {
     return text;
 }
 
-// A size from 0 to `max` (mm). 0 is how an empty box is held; the calculation answers a member
-// size of 0 by stopping, and a hand-entered he of 0 fails the splitting check.
-std::optional<RecordRefusal> check_size(const char* field, float value, float max) {
-    if (auto refusal = check_finite(field, value)) return refusal;
-    if (value >= 0.0f && value <= max) return std::nullopt;
-    return RecordRefusal{RefusalReason::out_of_range, field, shown(value), "0.." + shown(max) + " mm"};
-}
-
-// The load, in either direction, at most `max` (kN).
-std::optional<RecordRefusal> check_load(const char* field, float value, float max) {
-    if (auto refusal = check_finite(field, value)) return refusal;
-    if (value >= -max && value <= max) return std::nullopt;
-    return RecordRefusal{RefusalReason::out_of_range, field, shown(value), shown(-max) + ".." + shown(max) + " kN"};
-}
-
 }  // namespace
 
+// The bounds and unit of the field come from its row in model/design_fields.h. A size of 0 is
+// how an empty box is held; the calculation answers a member size of 0 by stopping, and a
+// hand-entered he of 0 fails the splitting check.
 std::optional<RecordRefusal> check_physical_bounds(const std::string& field, float value) {
-    for (const char* size : {"b1", "h1", "b2", "h2"})
-        if (field == size) return check_size(size, value, kMaxMemberSize);
-    if (field == "he_manual_value") return check_size("he_manual_value", value, kMaxManualHe);
-    if (field == "load_p") return check_load("load_p", value, kMaxLoad);
-    return std::nullopt;
+    const DesignField* f = find_design_field(field);
+    if (!f || !f->bounds) return std::nullopt;
+    if (auto refusal = check_finite(f->name, value)) return refusal;
+    const Bounds b = *f->bounds;
+    if (value >= b.lo && value <= b.hi) return std::nullopt;
+    return RecordRefusal{RefusalReason::out_of_range, field, shown(value),
+                         shown(b.lo) + ".." + shown(b.hi) + " " + f->unit};
 }
 
 std::optional<RecordRefusal> validate_project_record(const ProjectRecord& r) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 
 #include "files/project_record.h"
@@ -15,6 +16,8 @@ class QLineEdit;
 class QUndoStack;
 
 namespace lodrex {
+
+struct DesignField;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -124,6 +127,11 @@ class MainWindow : public QMainWindow {
 
   private:
     std::string fmt(double value, const char* pattern) const;
+    // A field of the design in the window's pattern for it (model/design_fields.h), its value
+    // from the design unless one is given (the load's magnitude). A box shows the number alone,
+    // a result label with one blank after it.
+    std::string box_text(const DesignField& field, std::optional<double> value = {}) const;
+    std::string label_text(const DesignField& field, std::optional<double> value = {}) const;
 
     // Menus (main_window_menu.cpp).
     void connect_menu();

@@ -18,6 +18,7 @@
 #include "calc/verdict.h"
 #include "drawings/check_tables.h"
 #include "drawings/drawings.h"
+#include "model/design_fields.h"
 #include "model/parse_number.h"
 #include "model/tables.h"
 #include "render/painter_surface.h"
@@ -161,6 +162,15 @@ bool texts_fit(PictureBox& box) {
 
 }  // namespace
 
+std::string MainWindow::box_text(const DesignField& field, std::optional<double> value) const {
+    return fmt(value.value_or(number(s_, field)), field.pattern);
+}
+
+// The blank is part of the pattern: a value without a number leaves the label empty.
+std::string MainWindow::label_text(const DesignField& field, std::optional<double> value) const {
+    return fmt(value.value_or(number(s_, field)), (std::string(field.pattern) + " ").c_str());
+}
+
 void MainWindow::recalculate() {
     if (!s_.standard_dims) read_free_sections();
     apply_language_texts(this, s_);
@@ -171,8 +181,8 @@ void MainWindow::recalculate() {
     set_text(c_.txtid, without_padding(s_.identification));
     show_caption();
     set_text(c_.Lbl_lastvar_2, s_.load_duration_text);
-    set_text(c_.Lbl_klima_2, fmt(s_.service_class, "0"));
-    set_text(c_.Lbl_kmod2, fmt(s_.kmod, "0.00 "));
+    set_text(c_.Lbl_klima_2, box_text(design_field("service_class")));
+    set_text(c_.Lbl_kmod2, label_text(design_field("kmod")));
     // Results of an earlier design are greyed and the check tables emptied while the pass stops
     // early, so nothing on screen passes for the design that is entered.
     results_complete_ = complete;
@@ -239,10 +249,10 @@ void MainWindow::show_combination_check() {
 }
 
 void MainWindow::show_looked_up_values() {
-    set_text(c_.Lbl_skive_diameter2, fmt(s_.washer_diameter, "0.0 "));
-    set_text(c_.Lbl_skive_tykk2, fmt(s_.washer_thickness, "0.0 "));
-    set_text(c_.lbl_densitet2, fmt(s_.density, "0.0 "));
-    set_text(c_.Lbl_fc90k2, fmt(s_.fc90k, "0.0 "));
+    set_text(c_.Lbl_skive_diameter2, label_text(design_field("washer_diameter")));
+    set_text(c_.Lbl_skive_tykk2, label_text(design_field("washer_thickness")));
+    set_text(c_.lbl_densitet2, label_text(design_field("density")));
+    set_text(c_.Lbl_fc90k2, label_text(design_field("fc90k")));
     if (!s_.standard_dims) return;
     const bool glulam = s_.member_kind == MemberKind::glulam;
     const QSignalBlocker quiet1(c_.Comb_st_dim_b1_h1), quiet2(c_.Comb_st_dim_b2_h2);
@@ -253,14 +263,14 @@ void MainWindow::show_looked_up_values() {
 void MainWindow::show_results() {
     // The boxes mirror the standard sections; typed sections stay as the engineer left them.
     if (s_.standard_dims) {
-        set_text(c_.Txt_b1, fmt(s_.b1, "0.0"));
-        set_text(c_.Txt_h1, fmt(s_.h1, "0.0"));
-        set_text(c_.Txt_b2, fmt(s_.b2, "0.0"));
-        set_text(c_.Txt_h2, fmt(s_.h2, "0.0"));
+        set_text(c_.Txt_b1, box_text(design_field("b1")));
+        set_text(c_.Txt_h1, box_text(design_field("h1")));
+        set_text(c_.Txt_b2, box_text(design_field("b2")));
+        set_text(c_.Txt_h2, box_text(design_field("h2")));
     }
     show_picture_in(*c_.Pic_forbindelse, connection_picture(s_.shear_code), s_.shear_code);
     for (QPushButton* b : c_.Cmd_boltetype) b->setEnabled(s_.alternatives_available);
-    if (s_.with_connectors) set_text(c_.Lbl_bulldog2, fmt(s_.connector_rk, "0.00 "));
+    if (s_.with_connectors) set_text(c_.Lbl_bulldog2, label_text(design_field("connector_rk")));
 
     show_drawings();
     {
@@ -270,8 +280,10 @@ void MainWindow::show_results() {
 
     c_.Lbl_tot_eff_bulldog_1->setVisible(s_.with_connectors);
     c_.Lbl_tot_eff_bulldog_2->setVisible(s_.with_connectors);
-    set_text(c_.Lbl_2_nef_max, fmt(s_.nef_applies ? s_.nef_bolts : s_.bolt_count, "0.00 "));
-    set_text(c_.Lbl_tot_eff_bulldog_2, fmt(s_.nef_applies ? s_.nef_connectors : s_.bolt_count, "0.0 "));
+    // Without a reduction the effective numbers are the bolt count, in the same pattern.
+    set_text(c_.Lbl_2_nef_max, label_text(design_field("nef_bolts"), s_.nef_applies ? s_.nef_bolts : s_.bolt_count));
+    set_text(c_.Lbl_tot_eff_bulldog_2,
+             label_text(design_field("nef_connectors"), s_.nef_applies ? s_.nef_connectors : s_.bolt_count));
     // A row at an angle to the load has no chosen spacing: the list only shows where it counts.
     c_.lbl_txt_avstand->setVisible(chosen_spacing_applies(s_));
     c_.Comb_bolt_avstand->setVisible(chosen_spacing_applies(s_));
@@ -279,16 +291,18 @@ void MainWindow::show_results() {
     // A hand-entered he stays in its box; the ratio follows every pass either way.
     if (!s_.manual_he) {
         c_.Txt_alp->setEnabled(s_.connection_type >= 1 && s_.connection_type <= 3);
-        set_text(c_.Txt_man_he, fmt(s_.he, "00"));
+        set_text(c_.Txt_man_he, box_text(design_field("he")));
     }
     show_splitting_ratio();
 
-    set_text(c_.Lbl_bolt_kap2, fmt(s_.rd_bolts, "0.0 "));
-    if (s_.with_connectors) set_text(c_.Lbl_bulldog_kap2, fmt(s_.rd_connectors, "0.0 "));
-    set_text(c_.Lbl_last_kontroll, fmt(std::fabs(s_.load_p), "0.0"));
-    set_text(c_.Lbl_Rd_kontroll, fmt(s_.rd_bolts, "0.0"));
-    if (s_.with_connectors) set_text(c_.Lbl_Rd_bulldog_kontroll, fmt(s_.rd_connectors, "0.0"));
-    show_ratio(c_.Lbl_uf, fmt(s_.utilisation, "0.00 "), utilisation_passes(s_), s_.language == Language::eng);
+    set_text(c_.Lbl_bolt_kap2, label_text(design_field("rd_bolts")));
+    if (s_.with_connectors) set_text(c_.Lbl_bulldog_kap2, label_text(design_field("rd_connectors")));
+    // The check line P / Rd: the numbers alone.
+    set_text(c_.Lbl_last_kontroll, box_text(design_field("load_p"), std::fabs(s_.load_p)));
+    set_text(c_.Lbl_Rd_kontroll, box_text(design_field("rd_bolts")));
+    if (s_.with_connectors) set_text(c_.Lbl_Rd_bulldog_kontroll, box_text(design_field("rd_connectors")));
+    show_ratio(c_.Lbl_uf, label_text(design_field("utilisation")), utilisation_passes(s_),
+               s_.language == Language::eng);
     show_connector_thickness();
     c_.Cmd_detail->setVisible(true);
 }
@@ -312,7 +326,8 @@ void MainWindow::show_connector_thickness() {
 }
 
 void MainWindow::show_splitting_ratio() {
-    show_ratio(c_.Lbl_tverr_2, fmt(s_.splitting_ratio, "0.00"), splitting_passes(s_), s_.language == Language::eng);
+    show_ratio(c_.Lbl_tverr_2, box_text(design_field("splitting_ratio")), splitting_passes(s_),
+               s_.language == Language::eng);
 }
 
 // The two check tables are cleared, the connector frames shown or hidden, the spacing diagram put

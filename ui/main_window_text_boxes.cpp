@@ -14,7 +14,7 @@
 #include "calc/recalculate.h"
 #include "calc/splitting.h"
 #include "model/parse_number.h"
-#include "model/physical_bounds.h"
+#include "model/design_fields.h"
 #include "render/painter_surface.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
@@ -134,42 +134,43 @@ const char* parse_refusal(ParseError e, bool eng) {
 
 void MainWindow::accept_number(QLineEdit* box) {
     const bool eng = s_.language == Language::eng;
+    // The pattern a typed value is written back in is the box's own; the loaded and mirrored
+    // values show in the field's pattern.
     const char* pattern = "0.0";
     const char* message = "";
-    float* field = nullptr;
-    // Beyond the physical bounds (model/physical_bounds.h) the box is refused like at or below 0.
-    float limit = kMaxMemberSize;
+    const DesignField* quantity = nullptr;
     const char* too_big = "";
     if (box == c_.Txt_b1) {
-        field = &s_.b1;
+        quantity = &design_field("b1");
         message = eng ? "b1 =< 0 " : "b1 = < 0 ";
         too_big = "b1 > 5000 mm ";
     } else if (box == c_.Txt_h1) {
-        field = &s_.h1;
+        quantity = &design_field("h1");
         pattern = "0.00";
         message = " h =< 0 ";
         too_big = " h > 5000 mm ";
     } else if (box == c_.Txt_b2) {
-        field = &s_.b2;
+        quantity = &design_field("b2");
         message = " b < 0 ";
         too_big = " b > 5000 mm ";
     } else if (box == c_.Txt_h2) {
-        field = &s_.h2;
+        quantity = &design_field("h2");
         message = " h =< 0 ";
         too_big = " h > 5000 mm ";
     } else if (box == c_.Txt_last) {
-        field = &s_.load_p;
+        quantity = &design_field("load_p");
         pattern = "0.00";
         message = eng ? " Load has to be given as a posetiv value > 0  " : "Last m\xC3\xA5 angies som posetiv > 0";
-        limit = kMaxLoad;
         too_big = eng ? " Load > 100000 kN " : " Last > 100000 kN ";
     } else if (box == c_.Txt_alp) {
-        field = &s_.alpha;
+        quantity = &design_field("alpha");
         pattern = "0.00";
         message = eng ? "alp =< 0 " : "alp = < 0 ";
-        limit = std::numeric_limits<float>::infinity();
     }
-    if (!field) return;
+    if (!quantity) return;
+    float* field = &(s_.*std::get<float DesignState::*>(quantity->member));
+    // Beyond the field's physical bounds the box is refused like at or below 0.
+    const float limit = quantity->bounds ? quantity->bounds->hi : std::numeric_limits<float>::infinity();
     const std::string kept = fmt(std::fabs(*field), pattern);  // the load box shows the magnitude
     const ParsedNumber p = parse_number(box->text().toStdString());
     if (!p.ok()) {
