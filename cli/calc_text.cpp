@@ -61,8 +61,7 @@ void inputs(std::ostream& o, const DesignState& s) {
     o << ", layout " << s.layout_code << ", spacing " << spacing_list_text(s.spacing_index) << "\n";
     constexpr const DesignField& load = design_field("load_p");
     o << "Load            P = " << num(std::fabs(s.load_p), decimals(load.pattern)) << " " << load.unit << " "
-      << (is_compression(s) ? "compression" : "tension") << ", alpha = " << with_unit(s, design_field("alpha"))
-      << "\n";
+      << (is_compression(s) ? "compression" : "tension") << ", alpha = " << with_unit(s, design_field("alpha")) << "\n";
     o << "Classes         load duration " << trimmed(s.load_duration_text) << ", service class " << s.service_class
       << ", gamma_M " << num(s, design_field("gamma_m")) << ", kmod " << num(s, design_field("kmod")) << "\n";
 }
@@ -72,7 +71,8 @@ void results(std::ostream& o, const CalcRun& run, const Checks& c) {
     o << "Bolt capacity   fv,Rk = " << with_unit(s, design_field("fv_rk"))
       << " per shear plane; d = " << with_unit(s, design_field("bolt_diameter")) << ", washer "
       << num(s, design_field("washer_diameter")) << " x " << with_unit(s, design_field("washer_thickness")) << "\n";
-    if (s.with_connectors) o << "Connector       Rk = " << with_unit(s, design_field("connector_rk")) << " per connector\n";
+    if (s.with_connectors)
+        o << "Connector       Rk = " << with_unit(s, design_field("connector_rk")) << " per connector\n";
     o << "Effective       " << (s.nef_applies ? num(s, design_field("nef_bolts")) : std::to_string(s.bolt_count))
       << " bolts";
     if (s.with_connectors)
@@ -83,10 +83,10 @@ void results(std::ostream& o, const CalcRun& run, const Checks& c) {
     if (s.with_connectors) o << " + " << with_unit(s, design_field("rd_connectors")) << " (connectors)";
     o << "\n";
     o << "Utilisation     " << num(s, design_field("utilisation")) << "  " << verdict(c.utilisation_ok) << "\n";
-    o << "Splitting       he = " << with_unit(s, design_field("he")) << ", F90,Rd = "
-      << with_unit(s, design_field("f90_rd")) << ", F_perp = " << with_unit(s, design_field("f_perp")) << ", ratio "
-      << num(s, design_field("splitting_ratio")) << "  " << (c.splitting_ok ? verdict(*c.splitting_ok) : "NO VALUE")
-      << "\n";
+    o << "Splitting       he = " << with_unit(s, design_field("he"))
+      << ", F90,Rd = " << with_unit(s, design_field("f90_rd")) << ", F_perp = " << with_unit(s, design_field("f_perp"))
+      << ", ratio " << num(s, design_field("splitting_ratio")) << "  "
+      << (c.splitting_ok ? verdict(*c.splitting_ok) : "NO VALUE") << "\n";
     const auto sum_line = [&](const char* member, const SpacingSum& sum, float depth) {
         o << "                " << member << ": " << trimmed(std::string(sum.label)) << " = " << num(sum.bolt_sum, 0)
           << (sum_fits(sum.bolt_sum, depth) ? " <= " : " > ") << num(depth, 0) << " mm (bolts)";

@@ -1,10 +1,12 @@
 // The fields of the design that leave the program, each declared once: the name it goes by
 // everywhere (the keys of `lodrex calc --json`, the project file's field names that
-// `lodrex new` takes, the CSV columns), where it lives in DesignState, its unit, the pattern
-// the window shows it in, and, for an input, the physical bounds beyond which it describes no
-// joint. The readers walk or look up this table instead of repeating names and patterns:
+// `lodrex new` takes, the columns of calc --csv), where it lives in DesignState, its unit, the
+// pattern the window shows it in, and, for an input, the physical bounds beyond which it
+// describes no joint. The readers walk or look up this table instead of repeating names and
+// patterns:
 //   - calc --json writes its "results" from the rows marked `result`, in the table's order;
 //   - calc's text takes the decimals of a pattern and the unit;
+//   - calc --csv names its columns of design values by the field and reads them through the row;
 //   - the window formats its boxes and result labels with the pattern (a label's text carries
 //     one blank after the number: "0.00 ");
 //   - project files and `lodrex new` refuse a number beyond its bounds (check_physical_bounds),
@@ -38,8 +40,8 @@ struct Bounds {
 };
 
 // Where a field lives. A pointer to a member of a base of DesignState converts to one of these.
-using DesignMember = std::variant<float DesignState::*, std::int16_t DesignState::*, bool DesignState::*,
-                                  std::string DesignState::*>;
+using DesignMember =
+    std::variant<float DesignState::*, std::int16_t DesignState::*, bool DesignState::*, std::string DesignState::*>;
 
 struct DesignField {
     const char* name;
@@ -55,7 +57,9 @@ inline constexpr Bounds kSizeBounds{0.0f, kMaxMemberSize};
 // Inputs that are not part of the answer first, then the answer in the order calc --json gives it.
 inline constexpr DesignField kDesignFields[] = {
     // --- Inputs ------------------------------------------------------------------------------
+    {"load_duration_class", &DesignState::load_duration_class, "", "", false},
     {"service_class", &DesignState::service_class, "", "0", false},
+    {"connection_type", &DesignState::connection_type, "", "", false},
     {"gamma_m", &DesignState::gamma_m, "", "0.00", false},
     {"load_p", &DesignState::load_p, "kN", "0.0", false, Bounds{-kMaxLoad, kMaxLoad}},  // shown as |P|
     {"alpha", &DesignState::alpha, "degrees", "0.0", false},
