@@ -11,6 +11,7 @@
 #include "model/parse_number.h"
 #include "detail/sheet_texts.h"
 #include "detail/sheet_writer.h"
+#include "texts/texts.h"
 
 namespace lodrex {
 namespace {
@@ -76,8 +77,6 @@ class DetailSheet {
 
   private:
     DrawingSurface& surface() { return w_.surface(); }
-    // The text in the design's language.
-    const char* tr(const char* en, const char* no) const { return nor_ ? no : en; }
 
     void normal() {
         surface().set_font(kSheetFont, kSheetSize * k_);
@@ -109,12 +108,12 @@ class DetailSheet {
 
     void header() {
         const std::string d = format_number(st_.bolt_diameter, "00");
-        bold(2, 0,
-             doubled_ ? tr("Double shear :", "Dobbelsnittet forbindelse :")
-                      : tr("Single shear :", "Enkelsnittet forbindelse :"));
+        bold(
+            2, 0,
+            doubled_ ? text(TextId::sheet_double_shear, st_.language) : text(TextId::sheet_single_shear, st_.language));
         connector_thickness_line();
         w_.L += 1.5;
-        w_.put(2, 0, tr("Calculation of k90 :", "Beregning av k90 :"));
+        w_.put(2, 0, text(TextId::sheet_k90_heading, st_.language));
         // The factors every design value carries, beside the first heading.
         w_.put(55, 0, "kmod = " + format_number(st_.kmod, "0.00") + "     ");
         const double m = index(greek(68, 0, "γ"), 0, Index::subscript, "M");
@@ -124,9 +123,7 @@ class DetailSheet {
         w_.put(22, 0, "1.35 + 0.015 x " + d + "  =");
         w_.put(40, 0, format_number(st_.k90, "0.00"));
         w_.L += 1.5;
-        w_.put(2, 0,
-               tr("Calculation of characteristic embedment strength fhk :",
-                  "Beregning av karakteristisk hullkantfasthet fhk :"));
+        w_.put(2, 0, text(TextId::sheet_embedment_heading, st_.language));
         w_.L += 1.2;
         w_.put(2, 0, "fh0k = 0.082 x (1 - 0.01 x d) x pk  = ");
         w_.put(29, 0, " 0.082 x  ( 1 - 0.01  x " + d + ") x " + format_number(st_.density, "00") + " = ");
@@ -171,21 +168,15 @@ class DetailSheet {
 
     void beta_and_thicknesses() {
         const MemberTexts roles = role_texts(st_.shear_code, st_.language);
-        const bool eng = st_.language == Language::eng;
         w_.L += 1;
         w_.put(2, 0, "Beta :  fh2k / fh1k = " + format_number(st_.beta, "0.00 "));
         w_.L += 1.2;
         w_.put(2, 0, st_.t1_label + format_number(st_.t1, "0.00") + roles.t1);
         w_.L += 1;
         w_.put(2, 0, st_.t2_label + format_number(st_.t2, "0.00") + roles.t2);
-        bolt_value(5.5,
-                   eng ? "My,Rk (Bolt, yield moment)          =" : "My,Rk  (Bolt, flytemoment)        =", st_.my_rk,
-                   "Nmm");
-        bolt_value(2.6, eng ? "Fax,Rk (Bolt, tensile capacity)     =" : "Fax,Rk (Bolt, strekkapasitet)     =",
-                   st_.bolt_tensile, "N");
-        bolt_value(0,
-                   eng ? "Fax,Rk (Washer, axial capacity)  =" : "Fax,Rk (Skivens, trykkapasitet) =", st_.washer_bearing,
-                   "N");
+        bolt_value(5.5, text(TextId::sheet_yield_moment, st_.language), st_.my_rk, "Nmm");
+        bolt_value(2.6, text(TextId::sheet_bolt_tensile, st_.language), st_.bolt_tensile, "N");
+        bolt_value(0, text(TextId::sheet_washer_bearing, st_.language), st_.washer_bearing, "N");
     }
 
     // A caption at 35, the value ending at 75 and its unit at 77.
@@ -198,9 +189,7 @@ class DetailSheet {
 
     void failure_modes() {
         w_.L += 1.5;
-        const double title_end = w_.put(2, 0,
-                                        tr("Characteristic capacity of a single shear plane pr. bolt :",
-                                           "Karakteristisk kapasitet av et enkelt snitt pr. bolt:"));
+        const double title_end = w_.put(2, 0, text(TextId::sheet_shear_plane_heading, st_.language));
         rope_note(nor_ ? 40 : 45, title_end);
         if (doubled_)
             for (const auto& m : kDoubleShear) mode_line(m);
@@ -212,10 +201,8 @@ class DetailSheet {
     // line. When the installed face is too wide for the first part to fit beside the title, the
     // note's words run on over the two lines instead.
     void rope_note(double x, double title_end) {
-        const std::string first = tr("(The contribution from the Rope effect, Fax,Rk  is limited to 25% of ",
-                                     "(Bidraget fra Rope effect, Fax,Rk er begrenset til 25% av kapasitet");
-        const std::string second = tr("the capacity calculated by the Johansen part) ",
-                                      "beregnet etter Johansen del) ");
+        const std::string first = text(TextId::sheet_rope_note_1, st_.language);
+        const std::string second = text(TextId::sheet_rope_note_2, st_.language);
         surface().fore_colour = kBlue;
         const double start = std::max(x, title_end + SheetWriter::kGap);
         if (start + w_.width(first) <= 99.5) {
@@ -276,17 +263,17 @@ class DetailSheet {
 
     void capacities() {
         w_.L += doubled_ ? 2.9 : 2.2;
-        w_.put(2, 0, tr("Number of effective bolts, nef_b", "Effektive antall bolter, nef_b"));
+        w_.put(2, 0, text(TextId::sheet_effective_bolts, st_.language));
         w_.put(42, 0, "=");
         bold(45, 0, count(st_.nef_bolts));
         if (st_.with_connectors) {
-            w_.put(50, 0, tr("Number of eff. connectors, nef_c ", "Effektive antall forbindere, nef_f "));
+            w_.put(50, 0, text(TextId::sheet_effective_connectors, st_.language));
             w_.put(77, 0, "=");
             bold(80, 0, count(st_.nef_connectors));
         }
 
         w_.L += 1.1;
-        w_.put(2, 0, tr("Design capacity of bolts, Rd_bolt", "Dimensjonerende kapasitet av bolter, Rd_bolt"));
+        w_.put(2, 0, text(TextId::sheet_rd_bolts, st_.language));
         w_.put(42, 0, "=");
         capacity_formula(doubled_ ? "Rk x kmod x nef_b x 2 /" : "Rk x kmod x nef_b /");
         w_.put(77, 0, "=");
@@ -317,28 +304,27 @@ class DetailSheet {
             return std::string(b) + " = " + format_number(present, "0") + (fits ? " >= " : " < ") +
                    format_number(needed, "0.0");
         };
-        const double end = w_.put(
-            30, 0,
-            std::string(tr("Thickness for the connector (mm): ", "Tykkelse for forbinder (mm): ")) +
-                member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
-                member("b2", t->present_2, t->needed_2, t->fits_2()));
+        const double end = w_.put(30, 0,
+                                  std::string(text(TextId::sheet_connector_thickness, st_.language)) +
+                                      member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
+                                      member("b2", t->present_2, t->needed_2, t->fits_2()));
         surface().fore_colour = t->fits() ? kGreen : kDarkRed;
-        bold(end + SheetWriter::kGap, 0, t->fits() ? "OK" : tr("NOT OK", "IKKE OK"));
+        bold(end + SheetWriter::kGap, 0, t->fits() ? "OK" : text(TextId::not_ok, st_.language));
         surface().fore_colour = kBlack;
     }
 
     void connector_lines(const std::string& p, const std::string& rd_b, Colour verdict) {
         w_.L += 1.3;
-        w_.put(2, 0, tr("Design capacity of connectors, Rd_con.", "Dimensjonerende kapasitet av forbinder, Rd_for."));
+        w_.put(2, 0, text(TextId::sheet_rd_connectors, st_.language));
         w_.put(42, 0, "=");
-        const char* formula = doubled_ ? tr("Rk x kmod x nef_c x 2 /", "Rk x kmod x nef_f x 2 /")
-                                       : tr("Rk x kmod x nef_c /", "Rk x kmod x nef_f /");
+        const char* formula = doubled_ ? text(TextId::sheet_rd_connectors_double, st_.language)
+                                       : text(TextId::sheet_rd_connectors_single, st_.language);
         capacity_formula(formula);
         w_.put(77, 0, "=");
         bold(79, 0, kn(st_.rd_connectors));
 
         w_.L += 1.5;
-        w_.put(2, 0, tr("Control = P / ( Rd_bolt + Rd_con. )", "Kontroll = P / ( Rd_bolt + Rd_for. )"));
+        w_.put(2, 0, text(TextId::sheet_control_with_connectors, st_.language));
         w_.put(42, 0, "=");
         w_.put(45, 0, p + " / " + " ( " + rd_b + " + " + format_number(st_.rd_connectors, "0.00") + " ) ");
         w_.put(77, 0, "=");

@@ -3,33 +3,35 @@
 #include <array>
 #include <string_view>
 
+#include "texts/texts.h"
+
 namespace lodrex {
 namespace {
 
 struct Entry {
     std::string_view codes;  // the shear codes the row covers, separated by blanks
-    std::string_view t1_en, t1_no, t2_en, t2_no;
+    TextId t1, t2;
 };
 
 constexpr std::array<Entry, 6> kNames = {{
-    {"1.1 1.2", "Top chord    :", "Overgurt     :", "Bottom chord    :", "Undergurt     :"},
-    {"1.3", "Bottom chord :", "Undergurt    :", "Top chord :", "Overgurt    :"},
-    {"2.1 2.3 4.1 4.3 5.1 5.3", "Column :", "Søyle   :", "Beam  :", "Bjelke  :"},
-    {"2.2 4.2 5.2", "Beam :", "Bjelke   :", "Column  :", "Søyle   :"},
-    {"3.1 3.3", "Bottom chord :", "Undergurt    :", "Top chord :", "Overgurt    :"},
-    {"3.2", "Top chord :", "Overgurt    :", "Bottom chord :", "Undergurt    :"},
+    {"1.1 1.2", TextId::sheet_name_top_chord_wide, TextId::sheet_name_bottom_chord_wide},
+    {"1.3", TextId::sheet_name_bottom_chord, TextId::sheet_name_top_chord},
+    {"2.1 2.3 4.1 4.3 5.1 5.3", TextId::sheet_name_column, TextId::sheet_name_beam_wide},
+    {"2.2 4.2 5.2", TextId::sheet_name_beam, TextId::sheet_name_column_wide},
+    {"3.1 3.3", TextId::sheet_name_bottom_chord, TextId::sheet_name_top_chord},
+    {"3.2", TextId::sheet_name_top_chord, TextId::sheet_name_bottom_chord},
 }};
 
 constexpr std::array<Entry, 9> kRoles = {{
-    {"1.1", "  (Single top chord)", "  (Enkel overgurt)", "  (Single bottom chord)", "  (Enkel undergurt)"},
-    {"1.2", "  (Double top chord)", "  (Dobbel overgurt)", "  (Single bottom chord)", "  (Enkel undergurt)"},
-    {"1.3", "  (Double bottom chord)", "  (Dobbel undergurt)", "  (Single top chord)", "  (Enkel overgurt)"},
-    {"2.1 4.1 5.1", "  (Single column)", "  (Enkel søyle)", "  (Single beam)", "  (Enkel bjelke)"},
-    {"2.2 4.2 5.2", "  (Double beam)", "  (Dobbel bjelke)", "  (Single column)", "  (Enkel søyle)"},
-    {"2.3 4.3 5.3", "  (Double column)", "  (Dobbel søyle)", "  (Single beam)", "  (Enkel bjelke)"},
-    {"3.1", "  (Single bottom chord)", "  (Enkel undergurt)", "  (Single top chord)", "  (Enkel overgurt)"},
-    {"3.2", "  (Double top chord)", "  (Dobbel overgurt)", "  (Single bottom chord)", "  (Enkel undergurt)"},
-    {"3.3", "  (Double bottom chord)", "  (Dobbel undergurt)", "  (Single top chord)", "  (Enkel overgurt)"},
+    {"1.1", TextId::sheet_role_single_top_chord, TextId::sheet_role_single_bottom_chord},
+    {"1.2", TextId::sheet_role_double_top_chord, TextId::sheet_role_single_bottom_chord},
+    {"1.3", TextId::sheet_role_double_bottom_chord, TextId::sheet_role_single_top_chord},
+    {"2.1 4.1 5.1", TextId::sheet_role_single_column, TextId::sheet_role_single_beam},
+    {"2.2 4.2 5.2", TextId::sheet_role_double_beam, TextId::sheet_role_single_column},
+    {"2.3 4.3 5.3", TextId::sheet_role_double_column, TextId::sheet_role_single_beam},
+    {"3.1", TextId::sheet_role_single_bottom_chord, TextId::sheet_role_single_top_chord},
+    {"3.2", TextId::sheet_role_double_top_chord, TextId::sheet_role_single_bottom_chord},
+    {"3.3", TextId::sheet_role_double_bottom_chord, TextId::sheet_role_single_top_chord},
 }};
 
 bool covers(std::string_view codes, const std::string& code) {
@@ -41,9 +43,8 @@ bool covers(std::string_view codes, const std::string& code) {
 
 template <std::size_t N>
 MemberTexts look_up(const std::array<Entry, N>& table, const std::string& code, Language language) {
-    const bool nor = language == Language::nor;
     for (const auto& e : table)
-        if (covers(e.codes, code)) return {std::string(nor ? e.t1_no : e.t1_en), std::string(nor ? e.t2_no : e.t2_en)};
+        if (covers(e.codes, code)) return {text(e.t1, language), text(e.t2, language)};
     return {};
 }
 

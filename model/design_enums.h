@@ -3,10 +3,10 @@
 // only in files/record_state.
 #pragma once
 
-namespace lodrex {
+// The language every text is shown in lives with the text catalogue.
+#include "texts/language.h"
 
-// The language every text is shown in. The file record spells it "Nor" / "Eng".
-enum class Language { nor, eng };
+namespace lodrex {
 
 // Sawn timber or glued laminated timber. The file record spells it "tre_bjelke" / "lam_bjelke".
 enum class MemberKind { sawn, glulam };

@@ -84,20 +84,14 @@ void apply_class_dialog_texts(QWidget* dialog, Language language) {
 }
 
 AboutTexts about_texts(Language language, const std::string& file_version) {
-    const bool eng = language == Language::eng;
     AboutTexts t;
-    t.caption = std::string(eng ? "About " : "Om ") + kProgramTitle;
+    t.caption = std::string(text(TextId::about_caption, language)) + kProgramTitle;
     t.title = kProgramTitle;
-    t.version = (eng ? "Version  " : "Versjon  ") + file_version;
-    t.description = eng ? "Calculation of bolts according to Eurocode 5"
-                        : "Beregning av bolteforbindelser ifølge Eurocode 5";
+    t.version = text(TextId::about_version, language) + file_version;
+    t.description = text(TextId::about_description, language);
     // The program's own maker lines; they name no person.
-    if (eng)
-        t.maker = {"Lodrex © the Lodrex authors", "Licensed under the GNU GPL, version 3 or later",
-                   "Source code: the Lodrex repository (see its README.md)"};
-    else
-        t.maker = {"Lodrex © the Lodrex authors", "Lisensiert under GNU GPL, versjon 3 eller senere",
-                   "Kildekode: Lodrex-arkivet (se README.md der)"};
+    t.maker = {text(TextId::about_maker_1, language), text(TextId::about_maker_2, language),
+               text(TextId::about_maker_3, language)};
     return t;
 }
 
