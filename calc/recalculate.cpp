@@ -24,16 +24,15 @@ struct ClearLoading {
 // The load-duration name padded to its 20 places, made once per class and language.
 const std::string* load_duration_caption(int load_duration_class, Language language) {
     static const auto captions = [] {
-        std::array<std::array<std::string, 2>, kLoadDurationNames.size()> padded;
-        for (std::size_t i = 0; i < padded.size(); ++i) {
-            padded[i][0] = fixed_width(kLoadDurationNames[i].eng, 20);
-            padded[i][1] = fixed_width(kLoadDurationNames[i].nor, 20);
-        }
+        std::array<std::array<std::string, kLanguageCount>, kLoadDurationNames.size()> padded;
+        for (std::size_t i = 0; i < padded.size(); ++i)
+            for (std::size_t l = 0; l < kLanguageCount; ++l)
+                padded[i][l] = fixed_width(text(kLoadDurationNames[i], static_cast<Language>(l)), 20);
         return padded;
     }();
     // As load_duration_name: the name in the language.
     if (load_duration_class < 1 || load_duration_class > static_cast<int>(captions.size())) return nullptr;
-    return &captions[static_cast<std::size_t>(load_duration_class - 1)][language == Language::eng ? 0 : 1];
+    return &captions[static_cast<std::size_t>(load_duration_class - 1)][language_index(language)];
 }
 
 void look_up_inputs(DesignState& s) {

@@ -87,7 +87,7 @@ constexpr CsvColumn kColumns[] = {
      [](const CsvLine& l) {
          const DesignState& s = l.run.state;
          const auto connector = s.with_connectors ? lookup_connector(s.connector_index) : std::nullopt;
-         return connector ? std::string(connector->name_eng) : std::string{};
+         return connector ? std::string(text(connector->name, Language::eng)) : std::string{};
      }},
     {"layout_code", Filled::always, [](const CsvLine& l) { return trimmed(l.run.state.layout_code); }},
     {"spacing", Filled::always, [](const CsvLine& l) { return spacing_list_text(l.run.state.spacing_index); }},

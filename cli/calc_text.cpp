@@ -57,7 +57,7 @@ void inputs(std::ostream& o, const DesignState& s) {
     o << "Sections        member 1 " << num(s.b1, 0) << " x " << num(s.h1, 0) << " mm, member 2 " << num(s.b2, 0)
       << " x " << num(s.h2, 0) << " mm\n";
     o << "Fasteners       " << s.bolt_count << " x " << (bolt ? bolt->name : "?");
-    if (s.with_connectors) o << " with " << (connector ? connector->name_eng : "?") << " connectors";
+    if (s.with_connectors) o << " with " << (connector ? text(connector->name, Language::eng) : "?") << " connectors";
     o << ", layout " << s.layout_code << ", spacing " << spacing_list_text(s.spacing_index) << "\n";
     constexpr const DesignField& load = design_field("load_p");
     o << "Load            P = " << num(std::fabs(s.load_p), decimals(load.pattern)) << " " << load.unit << " "

@@ -28,7 +28,7 @@ std::string bolt_name(int bolt_index) {
 std::string connector_name(int connector_index) {
     const auto c = lookup_connector(connector_index);
     if (!c) return "?";
-    const std::string name = c->name_eng;
+    const std::string name = text(c->name, Language::eng);
     return name.substr(name.rfind(' ') + 1);
 }
 

@@ -10,6 +10,7 @@
 #include "spacing/layouts.h"
 #include "spacing/spacing_rule_sets.h"
 #include "spacing/spacing_rules.h"
+#include "texts/texts.h"
 
 namespace lodrex {
 namespace {
@@ -106,13 +107,9 @@ const std::map<std::string, CheckTableLayout, std::less<>>& check_layouts() {
 constexpr double kLineTop = 99;
 constexpr const char* kSeparator = "-----------------------------------------------------";
 
-// Words under each sum: member 1 and member 2 of the connection type, Norwegian and English.
-struct MemberWords {
-    const char* nor;
-    const char* eng;
-};
-constexpr MemberWords kChordWords[2] = {{"overgurt", "top chord"}, {"undergurt", "bot. chord"}};
-constexpr MemberWords kBeamWords[2] = {{"bjelke", "beam"}, {"søyle", "column"}};
+// Words under each sum: member 1 and member 2 of the connection type.
+constexpr TextId kChordWords[2] = {TextId::check_word_top_chord, TextId::check_word_bottom_chord};
+constexpr TextId kBeamWords[2] = {TextId::check_word_beam, TextId::check_word_column};
 
 bool is_chord_type(int type) { return type == 1 || type == 3; }
 
@@ -150,11 +147,11 @@ void print_sum(const Table& t, const DesignState& s, const SpacingSum& sum, bool
     print_at(t.surface, 68, y, fits ? "  < h" : "  > h");
 
     const int type = type_digit(s);
-    const MemberWords& words = (is_chord_type(type) ? kChordWords : kBeamWords)[member_2 ? 1 : 0];
+    const TextId word = (is_chord_type(type) ? kChordWords : kBeamWords)[member_2 ? 1 : 0];
     // The word sits a little below the line; in some tables it follows the line spacing.
     const bool follows_step = !is_chord_type(type) || (member_2 && t.fastener == Fastener::bolt);
     const double below = follows_step ? 0.4 * step : 2;
-    print_at(t.surface, 78, y - below, s.language == Language::eng ? words.eng : words.nor);
+    print_at(t.surface, 78, y - below, text(word, s.language));
 }
 
 void print_table(const Table& t, const DesignState& s, const SpacingTable& table, const CheckTableLayout& layout) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/record_state.h"
+#include "texts/texts.h"
 
 namespace lodrex {
 namespace {
@@ -157,23 +158,26 @@ std::optional<FileError> write_in_place(const std::filesystem::path& target, con
 
 bool no_right(int err) { return err == EACCES || err == EPERM; }
 
-// What a path that is not a regular file is, in the English words the messages use.
+// What a path that is not a regular file can be; the error keeps the English words, and a
+// message in another language finds them here again.
+constexpr TextId kFileKinds[] = {TextId::file_kind_folder,           TextId::file_kind_named_pipe,
+                                 TextId::file_kind_character_device, TextId::file_kind_block_device,
+                                 TextId::file_kind_socket,           TextId::file_kind_other};
+
 std::string file_kind_words(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
+    const TextId kind = S_ISDIR(mode)    ? TextId::file_kind_folder
+                        : S_ISFIFO(mode) ? TextId::file_kind_named_pipe
+                        : S_ISCHR(mode)  ? TextId::file_kind_character_device
+                        : S_ISBLK(mode)  ? TextId::file_kind_block_device
+                        : S_ISSOCK(mode) ? TextId::file_kind_socket
+                                         : TextId::file_kind_other;
+    return text(kind, Language::eng);
 }
 
-std::string norwegian_kind_words(const std::string& english) {
-    if (english == "a folder") return "en mappe";
-    if (english == "a named pipe") return "et navngitt rør";
-    if (english == "a character device") return "en tegnenhet";
-    if (english == "a block device") return "en blokkenhet";
-    if (english == "a socket") return "en sokkel";
-    return "ikke en vanlig fil";
+std::string kind_words(const std::string& english, Language language) {
+    for (TextId kind : kFileKinds)
+        if (english == text(kind, Language::eng)) return text(kind, language);
+    return text(TextId::file_kind_other, language);
 }
 
 }  // namespace
@@ -318,28 +322,16 @@ std::optional<FileError> write_project_file(const std::filesystem::path& path, c
 }
 
 std::string file_error_message(const FileError& e, Language language, const std::string& version) {
-    const bool eng = language == Language::eng;
+    const auto said = [&](TextId id, std::string_view second = {}) {
+        return fill(text(id, language), {e.path, second});
+    };
     switch (e.kind) {
-        case FileErrorKind::not_found:
-            return eng ? "Cannot find file : -" + e.path : "Følgende fil finnes ikke : -" + e.path;
-        case FileErrorKind::unreadable:
-            return eng ? "Cannot read file : -" + e.path + " (" + e.reason + ")"
-                       : "Kan ikke lese filen : -" + e.path + " (" + e.reason + ")";
+        case FileErrorKind::not_found: return said(TextId::file_not_found);
+        case FileErrorKind::unreadable: return said(TextId::file_unreadable, e.reason);
         case FileErrorKind::refused: return e.refusal ? refusal_message(*e.refusal, language, version) : std::string{};
-        case FileErrorKind::read_only:
-            return eng ? "Could not save the project to " + e.path +
-                             ": the file is write-protected (you may not change it); it is unchanged."
-                       : "Kunne ikke lagre prosjektet til " + e.path +
-                             ": filen er skrivebeskyttet (du har ikke lov til å endre den); den er uendret.";
-        case FileErrorKind::not_regular:
-            return eng ? "Cannot open " + e.path + ": it is " + e.reason + ", not a project file."
-                       : "Kan ikke åpne " + e.path + ": det er " + norwegian_kind_words(e.reason) +
-                             ", ikke en prosjektfil.";
-        case FileErrorKind::write_failed:
-            return eng ? "Could not save the project to " + e.path + " (" + e.reason +
-                             "); the file that was there is unchanged."
-                       : "Kunne ikke lagre prosjektet til " + e.path + " (" + e.reason +
-                             "); filen som lå der, er uendret.";
+        case FileErrorKind::read_only: return said(TextId::file_read_only);
+        case FileErrorKind::not_regular: return said(TextId::file_not_regular, kind_words(e.reason, language));
+        case FileErrorKind::write_failed: return said(TextId::file_write_failed, e.reason);
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "model/design_fields.h"
 #include "model/sections.h"
 #include "model/tables.h"
+#include "texts/texts.h"
 
 namespace lodrex {
 namespace {
@@ -102,31 +103,16 @@ std::optional<RecordRefusal> validate_project_record(const ProjectRecord& r) {
 }
 
 std::string refusal_message(const RecordRefusal& f, Language language, const std::string& version) {
-    const bool eng = language == Language::eng;
     switch (f.reason) {
         case RefusalReason::incompatible:
             // The program's own words, the same in both languages.
             return "Input file not compatible with Lodrex" + std::string(" Version  ") + version;
-        case RefusalReason::too_short:
-            return eng ? "The file is too short to be a Lodrex project: " + f.value + " bytes, a project file holds " +
-                             f.allowed + "."
-                       : "Filen er for kort til å være et Lodrex-prosjekt: " + f.value + " byte, en prosjektfil har " +
-                             f.allowed + ".";
+        case RefusalReason::too_short: return fill(text(TextId::file_too_short, language), {f.value, f.allowed});
         case RefusalReason::out_of_range:
-            return eng ? "The project file cannot be opened: the field " + f.field + " holds " + f.value +
-                             ", allowed is " + f.allowed + "."
-                       : "Prosjektfilen kan ikke åpnes: feltet " + f.field + " har verdien " + f.value +
-                             ", tillatt er " + f.allowed + ".";
-        case RefusalReason::not_finite:
-            return eng ? "The project file cannot be opened: the field " + f.field + " holds " + f.value +
-                             ", which is not a number."
-                       : "Prosjektfilen kan ikke åpnes: feltet " + f.field + " har verdien " + f.value +
-                             ", som ikke er et tall.";
+            return fill(text(TextId::file_out_of_range, language), {f.field, f.value, f.allowed});
+        case RefusalReason::not_finite: return fill(text(TextId::file_not_finite, language), {f.field, f.value});
         case RefusalReason::unknown_member_kind:
-            return eng ? "The project file cannot be opened: the field " + f.field + " holds \"" + f.value +
-                             "\", allowed is " + f.allowed + "."
-                       : "Prosjektfilen kan ikke åpnes: feltet " + f.field + " har verdien \"" + f.value +
-                             "\", tillatt er " + f.allowed + ".";
+            return fill(text(TextId::file_unknown_member_kind, language), {f.field, f.value, f.allowed});
     }
     return {};
 }

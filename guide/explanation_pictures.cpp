@@ -2,6 +2,7 @@
 
 #include "detail/formula_layout.h"
 #include "surface/picture.h"
+#include "texts/texts.h"
 
 namespace lodrex {
 namespace {
@@ -58,7 +59,6 @@ std::shared_ptr<const Picture> splitting_formula_picture() {
 }
 
 std::shared_ptr<const Picture> splitting_sketch_picture(Language language) {
-    const bool eng = language == Language::eng;
     PictureRecorder s(kSketchWidthPt, kSketchHeightPt);
     constexpr double left = 3, right = 68, bottom = 36, top = 76;  // the member
     constexpr double bolt_x[] = {37, 49}, bolt_y[] = {52, 64};  // two rows of two bolts
@@ -105,8 +105,8 @@ std::shared_ptr<const Picture> splitting_sketch_picture(Language language) {
     // The two edges named.
     s.set_font("arial", 8, false, false);
     s.fore_colour = kBlue;
-    s.print_at(left, bottom - 2, eng ? "loaded edge" : "belastet kant");
-    s.print_at(left, top + 2 + s.text_height(), eng ? "unloaded edge" : "ubelastet kant");
+    s.print_at(left, bottom - 2, text(TextId::sketch_loaded_edge, language));
+    s.print_at(left, top + 2 + s.text_height(), text(TextId::sketch_unloaded_edge, language));
     s.fore_colour = kBlack;
     return s.finish();
 }

@@ -1,5 +1,9 @@
 #include "guide/explanation_texts.h"
 
+#include <array>
+
+#include "texts/texts.h"
+
 namespace lodrex::explanation {
 namespace {
 
@@ -189,25 +193,30 @@ const std::vector<Row> kSplittingNor = {
 }  // namespace
 
 const std::vector<Row>& rows(ExplanationKind kind, Language language) {
-    const bool eng = language == Language::eng;
+    // Each explanation is a whole document per language, in the Language enum's order.
+    using Documents = std::array<const std::vector<Row>*, kLanguageCount>;
+    static const Documents load_duration{&kLoadDurationNor, &kLoadDurationEng};
+    static const Documents service_class{&kServiceClassNor, &kServiceClassEng};
+    static const Documents effective_bolts{&kEffectiveBoltsNor, &kEffectiveBoltsEng};
+    static const Documents splitting{&kSplittingNor, &kSplittingEng};
+    const std::size_t i = language_index(language);
     switch (kind) {
-        case ExplanationKind::load_duration: return eng ? kLoadDurationEng : kLoadDurationNor;
-        case ExplanationKind::service_class: return eng ? kServiceClassEng : kServiceClassNor;
-        case ExplanationKind::effective_bolts: return eng ? kEffectiveBoltsEng : kEffectiveBoltsNor;
+        case ExplanationKind::load_duration: return *load_duration[i];
+        case ExplanationKind::service_class: return *service_class[i];
+        case ExplanationKind::effective_bolts: return *effective_bolts[i];
         case ExplanationKind::splitting: break;
     }
-    return eng ? kSplittingEng : kSplittingNor;
+    return *splitting[i];
 }
 
 std::string_view caption(ExplanationKind kind, Language language) {
-    const bool eng = language == Language::eng;
     switch (kind) {
-        case ExplanationKind::load_duration: return eng ? "Load-duration class" : "Lastvarighetsklasse";
-        case ExplanationKind::service_class: return eng ? "Service class" : "Klimaklasse";
-        case ExplanationKind::effective_bolts: return eng ? "Number of effective bolts" : "Antall effektive bolter";
+        case ExplanationKind::load_duration: return text(TextId::explanation_load_duration, language);
+        case ExplanationKind::service_class: return text(TextId::explanation_service_class, language);
+        case ExplanationKind::effective_bolts: return text(TextId::explanation_effective_bolts, language);
         case ExplanationKind::splitting: break;
     }
-    return eng ? "Splitting capacity" : "Tverrstrekksbrudd";
+    return text(TextId::explanation_splitting, language);
 }
 
 std::vector<std::string> texts(ExplanationKind kind, Language language) {

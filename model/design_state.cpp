@@ -1,12 +1,13 @@
 #include "model/design_state.h"
 
+#include "texts/texts.h"
+
 namespace lodrex {
 
 void apply_new_project_defaults(DesignState& s) {
-    const bool eng = s.language == Language::eng;
-    s.file_title = eng ? "New File" : "Ny Fil";
-    s.project_name = eng ? "Project 1" : "Prosjekt 1";
-    s.identification = eng ? "Bolt Connections -1" : "Bolteforbindelse - 1";
+    s.file_title = text(TextId::new_file_title, s.language);
+    s.project_name = text(TextId::new_project_name, s.language);
+    s.identification = text(TextId::new_identification, s.language);
     s.load_duration_class = 1;
     s.service_class = 1;
     s.gamma_m = 1.3f;

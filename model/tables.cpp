@@ -35,8 +35,7 @@ std::optional<int> lookup_bolt_count(int bolt_count_index) {
 
 std::optional<std::string> load_duration_name(int load_duration_class, Language language) {
     if (load_duration_class < 1 || load_duration_class > 5) return std::nullopt;
-    const auto& n = kLoadDurationNames[load_duration_class - 1];
-    return std::string(language == Language::eng ? n.eng : n.nor);
+    return std::string(text(kLoadDurationNames[load_duration_class - 1], language));
 }
 
 bool is_refused(int connector_index, int bolt_index) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/design_enums.h"
+#include "texts/texts.h"
 
 namespace lodrex {
 
@@ -21,16 +22,11 @@ struct Bolt {
     float fuk;  // N/mm2
 };
 struct Connector {
-    const char* name_nor;
-    const char* name_eng;
+    TextId name;  // "Tosidig D62" / "Double-sided D62"
     float dc;  // diameter used by the capacity, mm
     float t;  // plate thickness, mm
     float hc;  // total height, mm
     float D;  // diameter used by the spacing rules, mm (48 for the D50)
-};
-struct LoadDurationName {
-    const char* eng;
-    const char* nor;  // carries its trailing blanks
 };
 
 inline constexpr std::array<TimberClass, 5> kSawnClasses{
@@ -51,22 +47,19 @@ inline constexpr std::array<Bolt, 8> kBolts{{{"M12x4.6", 12, 400},
                                              {"M20x8.8", 20, 800},
                                              {"M24x8.8", 24, 800}}};
 inline constexpr std::array<Connector, 5> kConnectors{{
-    {"Tosidig D50", "Double-sided D50", 50, 1.0f, 13.0f, 48},
-    {"Tosidig D62", "Double-sided D62", 62, 1.2f, 16.0f, 62},
-    {"Tosidig D75", "Double-sided D75", 75, 1.25f, 19.5f, 75},
-    {"Tosidig D95", "Double-sided D95", 95, 1.35f, 24.0f, 95},
-    {"Tosidig D117", "Double-sided D117", 117, 1.5f, 30.0f, 117},
+    {TextId::connector_d50, 50, 1.0f, 13.0f, 48},
+    {TextId::connector_d62, 62, 1.2f, 16.0f, 62},
+    {TextId::connector_d75, 75, 1.25f, 19.5f, 75},
+    {TextId::connector_d95, 95, 1.35f, 24.0f, 95},
+    {TextId::connector_d117, 117, 1.5f, 30.0f, 117},
 }};
 // kmod by load-duration class (rows P, A, B, C, I) and service class (columns 1..3).
 inline constexpr float kKmod[5][3] = {
     {0.6f, 0.6f, 0.5f}, {0.7f, 0.7f, 0.55f}, {0.8f, 0.8f, 0.65f}, {0.9f, 0.9f, 0.7f}, {1.1f, 1.1f, 0.9f}};
-inline constexpr std::array<LoadDurationName, 5> kLoadDurationNames{{
-    {"Permanent action", "Permanent     "},
-    {"Long term action", "Langtidslast  "},
-    {"Medium term action", "Halvårslast   "},
-    {"Short term action", "Kortidslast   "},
-    {"Instantaneous action", "Øyeblikkslast "},
-}};
+// The load-duration classes' names by class 1..5.
+inline constexpr std::array<TextId, 5> kLoadDurationNames{
+    TextId::load_duration_permanent, TextId::load_duration_long_term, TextId::load_duration_medium_term,
+    TextId::load_duration_short_term, TextId::load_duration_instantaneous};
 inline constexpr std::array<int, 5> kBoltCounts{1, 2, 3, 4, 6};
 inline constexpr int kSpacingChoices = 16;  // 5d .. 20d
 

@@ -9,6 +9,7 @@
 #include "drawings/drawings.h"
 #include "render/painter_surface.h"
 #include "surface/picture.h"
+#include "texts/texts.h"
 
 namespace lodrex {
 namespace {
@@ -76,16 +77,13 @@ std::optional<DrawingFiles> design_drawing_files(const DesignState& s) {
     const auto connection = shown_connection_picture(s);
     const auto spacing = shown_spacing_diagram(s);
     if (!connection || !spacing) return std::nullopt;
-    const bool eng = s.language == Language::eng;
     const QString code = QString::fromStdString(s.shear_code).trimmed();
     const QString layout = QString::fromStdString(s.layout_code).trimmed();
     DrawingFiles files;
     files.bytes[0] = picture_svg(*connection,
-                                 (eng ? QStringLiteral("Connection ") : QStringLiteral("Forbindelse ")) + code);
+                                 QString::fromUtf8(text(TextId::drawing_title_connection, s.language)) + code);
     files.bytes[1] = picture_png(*connection);
-    files.bytes[2] = picture_svg(
-        *spacing,
-        (eng ? QStringLiteral("Distance between bolts ") : QStringLiteral("Avstand mellom bolter ")) + layout);
+    files.bytes[2] = picture_svg(*spacing, QString::fromUtf8(text(TextId::drawing_title_spacing, s.language)) + layout);
     files.bytes[3] = picture_png(*spacing);
     for (const QByteArray& b : files.bytes)
         if (b.isEmpty()) return std::nullopt;

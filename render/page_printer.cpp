@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "texts/texts.h"
+
 namespace lodrex {
 namespace {
 
@@ -17,8 +19,6 @@ constexpr double kReportDotsPerInch = 300.0;
 
 // A4 less these margins is 200 x 290 mm, so one page unit is exactly a millimetre in the PDF.
 const QMarginsF kPdfMarginsMm(5.0, 3.5, 5.0, 3.5);
-
-bool english(const DesignState& s) { return s.language == Language::eng; }
 
 void set_up_pdf(QPdfWriter& writer, const DesignState& first) {
     writer.setPageLayout(report_pdf_page_layout());
@@ -70,25 +70,18 @@ ReportStamp current_report_stamp() {
 
 ReportError write_report_pdf(const QString& path, const DesignState& s, const SpacingTable& table,
                              const ReportStamp& stamp) {
-    const bool eng = english(s);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {(eng ? QStringLiteral("The report could not be written to \"%1\": %2")
-                     : QStringLiteral("Rapporten kunne ikke skrives til \"%1\": %2"))
-                    .arg(path, file.errorString())};
+        return {QString::fromUtf8(text(TextId::report_write_failed, s.language)).arg(path, file.errorString())};
     {
         QPdfWriter writer(&file);
         set_up_pdf(writer, s);
         PagePrinter pages(writer);
         if (!pages.begin() || !draw_report(pages, s, table, stamp))
-            return {(eng ? QStringLiteral("The report could not be drawn into \"%1\".")
-                         : QStringLiteral("Rapporten kunne ikke tegnes i \"%1\"."))
-                        .arg(path)};
+            return {QString::fromUtf8(text(TextId::report_draw_failed, s.language)).arg(path)};
     }
     if (!file.commit())
-        return {(eng ? QStringLiteral("The report could not be saved as \"%1\": %2")
-                     : QStringLiteral("Rapporten kunne ikke lagres som \"%1\": %2"))
-                    .arg(path, file.errorString())};
+        return {QString::fromUtf8(text(TextId::report_save_failed, s.language)).arg(path, file.errorString())};
     return {};
 }
 
@@ -113,18 +106,12 @@ QByteArray reports_pdf(const std::vector<ReportDesign>& designs, const ReportSta
 
 ReportError print_report_pages(QPrinter& printer, const DesignState& s, const SpacingTable& table,
                                const ReportStamp& stamp) {
-    const bool eng = english(s);
     const QString name = printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
     PagePrinter pages(printer);
-    if (!pages.begin())
-        return {(eng ? QStringLiteral("The printer \"%1\" could not be started; nothing was printed.")
-                     : QStringLiteral("Skriveren \"%1\" kunne ikke startes; ingenting ble skrevet ut."))
-                    .arg(name)};
+    if (!pages.begin()) return {QString::fromUtf8(text(TextId::printer_start_failed, s.language)).arg(name)};
     const bool drawn = draw_report(pages, s, table, stamp);
     if (!drawn || printer.printerState() == QPrinter::Error)
-        return {(eng ? QStringLiteral("The printer \"%1\" reported an error; the report may be incomplete.")
-                     : QStringLiteral("Skriveren \"%1\" meldte en feil; rapporten kan være ufullstendig."))
-                    .arg(name)};
+        return {QString::fromUtf8(text(TextId::printer_error, s.language)).arg(name)};
     return {};
 }
 

@@ -58,7 +58,7 @@ void text_at(DrawingSurface& s, double x, double y, std::string_view text) {
 void verdict_at(DrawingSurface& s, const DesignState& d, double x, double y, bool ok) {
     const Colour before = s.fore_colour;
     s.fore_colour = ok ? kGreen : kRed;
-    bold_text_at(s, x, y, ok ? "OK" : tr(d, "NOT OK", "IKKE OK"));
+    bold_text_at(s, x, y, ok ? "OK" : text(TextId::not_ok, d.language));
     s.fore_colour = before;
 }
 
@@ -79,8 +79,8 @@ void title_block(DrawingSurface& s, const DesignState& d, const ReportStamp& sta
     s.set_font("arial", 11, true);
     text_at(s, x + 1, y - 0.2, "Lodrex");
     s.set_font("arial", 8);
-    text_at(s, x + 1, y - 5.8, std::string(tr(d, "Version  ", "Versjon   ")) + d.file_version);
-    text_at(s, x + 1, y - 8.7, tr(d, "Bolteprogram  based upon Eurocode 5", "Bolteprogram basert på Eurocode 5"));
+    text_at(s, x + 1, y - 5.8, std::string(text(TextId::report_version, d.language)) + d.file_version);
+    text_at(s, x + 1, y - 8.7, text(TextId::report_program_line, d.language));
     // The notice in small print: at 8 points it sits on the line below it.
     s.font.size = 7;
     text_at(s, x + 1, y - 11.8, kMakerNotice);
@@ -100,12 +100,12 @@ void title_block(DrawingSurface& s, const DesignState& d, const ReportStamp& sta
         rest = utf8_left(rest, fitting(rest, utf8_length(rest), room));
         if (rest.find_first_not_of(' ') != std::string::npos) text_at(s, tx, y2, rest);
     };
-    text_at(s, x + 63, y - 0.8, tr(d, "Project:", "Prosjekt:"));
+    text_at(s, x + 63, y - 0.8, text(TextId::report_project, d.language));
     two_lines(x + 75, y - 0.8, y - 4, d.project_name, 37, 82);
-    text_at(s, x + 159, y - 0.7, tr(d, "Page:", "Side:"));
+    text_at(s, x + 159, y - 0.7, text(TextId::report_page, d.language));
     text_at(s, x + 159, y - 4, " " + std::to_string(page));
     text_at(s, x + 162, y - 4, "/ " + std::to_string(kReportPages));
-    text_at(s, x + 63, y - 8.7, tr(d, "Identification:", "Identifikation:"));
+    text_at(s, x + 63, y - 8.7, text(TextId::report_identification, d.language));
     // Its second line a little higher, clear of the cell's bottom line with its commas and tails.
     two_lines(x + 81, y - 8.7, y - 11.6, d.identification, 44, 65);
     text_at(s, x + 1, y - 15.7, "File:");
@@ -120,32 +120,28 @@ void title_block(DrawingSurface& s, const DesignState& d, const ReportStamp& sta
         text_at(s, vx, ty, value);
         s.font.size = 7;
     };
-    stamp_line(y - 8.7, tr(d, "Date:", "Dato:"), stamp.date);
-    stamp_line(y - 12, tr(d, "Time:", "Tid:"), stamp.time);
+    stamp_line(y - 8.7, text(TextId::report_date, d.language), stamp.date);
+    stamp_line(y - 12, text(TextId::report_time, d.language), stamp.time);
 }
 
 void section_heading(DrawingSurface& s, const DesignState& d, Heading h, double x, double y, double size) {
-    std::string text;
+    std::string heading;
     switch (h) {
-        case Heading::general: text = tr(d, "1.0  General data  ", "1.0  Generelle data "); break;
-        case Heading::connection: text = tr(d, "2.0  Bolt connection ", "2.0  Bolteforbindelse "); break;
-        case Heading::loading:
-            text = tr(d, "3.0 Loading, ULS ( kN ) ", "3.0 Last, Bruddgrensetilstanden ( kN ) ");
-            break;
-        case Heading::capacity: text = tr(d, "4.0  Capacity of bolts (kN)", "4.0 Kapasitet av bolter (kN ) "); break;
+        case Heading::general: heading = text(TextId::report_heading_general, d.language); break;
+        case Heading::connection: heading = text(TextId::report_heading_connection, d.language); break;
+        case Heading::loading: heading = text(TextId::report_heading_loading, d.language); break;
+        case Heading::capacity: heading = text(TextId::report_heading_capacity, d.language); break;
         case Heading::bolt_spacing:
-            text = d.language == Language::eng
-                       ? std::string("5.0 Location of bolts ")
-                       : "5.0 Min. avstand mellom bolter,   d = " + format_number(d.bolt_diameter, "00") + "   mm";
+            heading = fill(text(TextId::report_heading_bolt_spacing, d.language),
+                           {format_number(d.bolt_diameter, "00")});
             break;
         case Heading::connector_spacing:
-            text = d.language == Language::eng
-                       ? std::string("6.0 Location of bolts ")
-                       : "6.0 Min. avstand mellom bulldog, D = " + format_number(d.connector_diameter, "00") + "   mm";
+            heading = fill(text(TextId::report_heading_connector_spacing, d.language),
+                           {format_number(d.connector_diameter, "00")});
             break;
     }
     s.set_font("Times New Roman", size, true, true);
-    text_at(s, x, y, text);
+    text_at(s, x, y, heading);
     s.font.bold = false;
     s.font.italic = false;
 }

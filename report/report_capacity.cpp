@@ -23,19 +23,14 @@ std::string kn(float newtons) { return format_number(newtons / 1000.0, "0.00") +
 
 // Angle row: the label and the column of the value by the type digit of the shear code.
 struct AngleRow {
-    const char* eng;
-    const char* nor;
+    TextId label;
     double value_dx;
 };
 const AngleRow* angle_row(const DesignState& d) {
-    static const AngleRow chords_1{
-        "Angle between top- and bottom chord, alpha =", "Vinkel mellom overgurt og undergurt, alpha =", 60};
-    static const AngleRow beam_2{
-        "Angle between beam and column, alpha =", "Vinkel mellom bjelke og søyle, alpha =", 70};
-    static const AngleRow chords_3{
-        "Angle between top- and bottom chord, alpha =", "Vinkel mellom overgurt og undergurt, alpha =", 65};
-    static const AngleRow beam_45{
-        "Angle between beam and column, alpha =", "Vinkel mellom bjelke og søyle, alpha =", 56};
+    static const AngleRow chords_1{TextId::report_angle_chords, 60};
+    static const AngleRow beam_2{TextId::report_angle_beam_column, 70};
+    static const AngleRow chords_3{TextId::report_angle_chords, 65};
+    static const AngleRow beam_45{TextId::report_angle_beam_column, 56};
     const std::string& c = d.shear_code;
     if (c.size() != 3 || c[1] != '.' || c[2] < '1' || c[2] > '3') return nullptr;
     switch (c[0]) {
@@ -103,7 +98,7 @@ void ratio_with_verdict(DrawingSurface& s, const DesignState& d, double x, doubl
                         bool ok) {
     s.font.bold = true;
     const double ratio_width = s.text_width(ratio);
-    const double verdict_width = s.text_width(ok ? "OK" : tr(d, "NOT OK", "IKKE OK"));
+    const double verdict_width = s.text_width(ok ? "OK" : text(TextId::not_ok, d.language));
     s.font.bold = false;
     const double eq = x + 150 - std::max(0.0, x + 153 + ratio_width + 2 + verdict_width - kFrameInside);
     text_at(s, eq, y, "=");
@@ -116,11 +111,8 @@ void ratio_with_verdict(DrawingSurface& s, const DesignState& d, double x, doubl
 void capacity_section(DrawingSurface& s, const DesignState& d, double x, double y) {
     const bool dbl = double_form(d);
     bold_text_at(s, x, y,
-                 dbl ? tr(d, "Double shear=", "Dobbelsnittet forbindelse :")
-                     : tr(d, "Single shear=", "Enkelsnittet forbindelse :"));
-    text_at(s, x, y - 5,
-            tr(d, "Calculations of k90 and characteristic embedment strength fhk :",
-               "Beregning av k90 og karakteristisk flatetrykk fhk :  "));
+                 dbl ? text(TextId::report_double_shear, d.language) : text(TextId::report_single_shear, d.language));
+    text_at(s, x, y - 5, text(TextId::report_embedment_heading, d.language));
 
     const std::string d00 = format_number(d.bolt_diameter, "00");
     text_at(s, x, y - 10, "k90 = 1.35 + 0.015 x d   = ");
@@ -131,7 +123,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     text_at(s, x + 95, y - 15, format_number(d.fh0k, "0.00"));
 
     if (const AngleRow* a = angle_row(d)) {
-        const std::string label = tr(d, a->eng, a->nor);
+        const std::string label = text(a->label, d.language);
         text_at(s, x, y - 20, label);
         // At its column, or a blank's width after a label that reaches it.
         text_at(s, std::max(x + a->value_dx, x + s.text_width(label + " ")), y - 20, format_number(d.alpha, "0.0"));
@@ -152,9 +144,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     text_at(s, x, y - 56, d.t2_label + format_number(d.t2, "0.00") + roles.t2);
 
     if (dbl) {
-        text_at(s, x, y - 61,
-                tr(d, "Characteristic capacity of a single shear plane :",
-                   "Karakteristisk kapasitet av et enkelt snitt :"));
+        text_at(s, x, y - 61, text(TextId::report_shear_plane_heading, d.language));
         const struct {
             double dy;
             const char* label;
@@ -166,9 +156,7 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
             value_column(s, x, y - m.dy, kn(m.value));
         }
     } else {
-        text_at(s, x, y - 62,
-                tr(d, "Characteristic capacity of a single shear plane pr. bolt :",
-                   "Karakteristisk kapasitet av et enkelt snitt pr. bolt :"));
+        text_at(s, x, y - 62, text(TextId::report_shear_plane_heading_per_bolt, d.language));
         const struct {
             double dy;
             const char* label;
@@ -186,18 +174,16 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     auto effective = [&](float nef) {
         return d.nef_applies ? format_number(nef, "0.00") : format_number(d.bolt_count, "0");
     };
-    text_at(s, x, yn, tr(d, "Number of effektive bolts ", "Effektive antall bolter "));
+    text_at(s, x, yn, text(TextId::report_effective_bolts, d.language));
     text_at(s, x + 75, yn, "=");
     bold_text_at(s, x + 80, yn, effective(d.nef_bolts));
     if (d.with_connectors) {
-        text_at(s, x + 90, yn, tr(d, "Number of effektive connectors ", "Effektive antall forbindere "));
+        text_at(s, x + 90, yn, text(TextId::report_effective_connectors, d.language));
         text_at(s, x + 150, yn, "=");
         bold_text_at(s, x + 153, yn, effective(d.nef_connectors));
     }
 
-    text_at(s, x, yn - 6,
-            tr(d, "Control of splitting capacity,  he = ", "Kontrol av tverrsnittsbrudd,  he = ") +
-                format_number(d.he, "0"));
+    text_at(s, x, yn - 6, text(TextId::report_splitting, d.language) + format_number(d.he, "0"));
     // The doubled splitting member takes half the load in each piece: the formula says so.
     text_at(
         s, x + 75, yn - 6,
@@ -206,11 +192,10 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     ratio_with_verdict(s, d, x, yn - 6, format_number(d.splitting_ratio, "0.00"), splitting_passes(d));
 
     const double yb = yn - 12;
-    text_at(s, x, yb, tr(d, "Design capacity of the bolts, Rd_bolt", "Dimensjonerende kapasitet av bolter, Rd_bolt "));
+    text_at(s, x, yb, text(TextId::report_rd_bolts, d.language));
     text_at(s, x + 75, yb, "=");
     text_at(s, x + 80, yb,
-            dbl ? tr(d, "Rk x kmod x number of effective bolts x 2 /gm", "Rk x kmod x antall effektive bolter x 2 /gm")
-                : tr(d, "Rk x kmod x number of effective bolts /gm", "Rk x kmod x antall effektive bolter /gm"));
+            dbl ? text(TextId::report_rd_bolts_double, d.language) : text(TextId::report_rd_bolts_single, d.language));
     value_column(s, x, yb, format_number(d.rd_bolts, "0.00") + "  kN");
 
     const std::string p = format_number(std::fabs(d.load_p), "0.00");
@@ -222,18 +207,14 @@ void capacity_section(DrawingSurface& s, const DesignState& d, double x, double 
     }
     if (d.with_connectors) {
         const double yc = yn - 18;
-        text_at(s, x, yc,
-                tr(d, "Design capacity of Connectors, Rd_con.",
-                   "Dimensjonerende kapasitet av tannete forbindere, Rd_for."));
+        text_at(s, x, yc, text(TextId::report_rd_connectors, d.language));
         text_at(s, x + 75, yc, "=");
-        text_at(
-            s, x + 80, yc,
-            dbl ? tr(d, "Rk x kmod x number of effective connectors x 2 /gm",
-                     "Rk x kmod x antall effektive forbindere x 2 /gm")
-                : tr(d, "Rk x kmod x number of effective connectors/gm", "Rk x kmod x antall effektive forbindere/gm"));
+        text_at(s, x + 80, yc,
+                dbl ? text(TextId::report_rd_connectors_double, d.language)
+                    : text(TextId::report_rd_connectors_single, d.language));
         value_column(s, x, yc, format_number(d.rd_connectors, "0.00") + "  kN");
 
-        text_at(s, x, yc - 6, tr(d, "Kontroll = P / ( Rd_bolt + Rd_con.)", "Kontroll = P / ( Rd_bolt + Rd_for. )"));
+        text_at(s, x, yc - 6, text(TextId::report_control_with_connectors, d.language));
         text_at(s, x + 75, yc - 6, "=");
         // The values on the line of their "=" (not two units lower, where they read as the next line).
         text_at(s, x + 79, yc - 6,

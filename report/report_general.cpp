@@ -47,20 +47,19 @@ void general_data_block(DrawingSurface& s, const DesignState& d, double x, doubl
     const double starts[3] = {x, x + 58, x + 98};
     const double ends[3] = {x + 52, x + 85, x + 143};
     std::vector<std::array<Cell, 3>> rows;
-    rows.push_back({{{tr(d, "Bolt type       =", "Boltebetegnelse ="), name_at(kBoltNames, d.bolt_index), ""},
-                     {tr(d, "Number of bolts =", "Antall bolter   ="), format_number(d.bolt_count, "0"), ""},
+    rows.push_back({{{text(TextId::report_bolt_type, d.language), name_at(kBoltNames, d.bolt_index), ""},
+                     {text(TextId::report_bolt_count, d.language), format_number(d.bolt_count, "0"), ""},
                      {"fuk=", format_number(d.bolt_fuk, "0"), " MPa"}}});
     if (d.with_connectors)
         rows.push_back(
-            {{{tr(d, "Toooth-plate connector =", "Tannet forbinder   ="), tr(d, "Double-sided", "Tosidig"), ""},
-              {tr(d, "Dimension=", "Dimensjon="), name_at(kConnectorNames, d.connector_index), ""},
-              {tr(d, "Characteristic capacity =", "Karakterisk kapasitet ="), format_number(d.connector_rk, "0.00"),
-               "  kN"}}});
-    rows.push_back({{{tr(d, "Strength Class =", "Fasthetsklasse ="), class_name(d), ""},
-                     {tr(d, "Density =", "Densitet ="), format_number(d.density, "0"), " Kg/m3"},
+            {{{text(TextId::report_connector, d.language), text(TextId::report_connector_double_sided, d.language), ""},
+              {text(TextId::report_connector_dimension, d.language), name_at(kConnectorNames, d.connector_index), ""},
+              {text(TextId::report_connector_capacity, d.language), format_number(d.connector_rk, "0.00"), "  kN"}}});
+    rows.push_back({{{text(TextId::report_strength_class, d.language), class_name(d), ""},
+                     {text(TextId::report_density, d.language), format_number(d.density, "0"), " Kg/m3"},
                      {"fc90k =", format_number(d.fc90k, "0.00"), ""}}});
-    rows.push_back({{{tr(d, "Load duration class=", "Lastvarighetsklasse ="), utf8_left(d.load_duration_text, 9), ""},
-                     {tr(d, "Service class=", "Klimaklasse ="), format_number(d.service_class, "0"), ""},
+    rows.push_back({{{text(TextId::report_load_duration, d.language), utf8_left(d.load_duration_text, 9), ""},
+                     {text(TextId::report_service_class, d.language), format_number(d.service_class, "0"), ""},
                      {"kmod =", format_number(d.kmod, "0.00"), ""}}});
     // The material factor beside kmod: every design value is divided by it.
     const double gamma_y = y - 5.0 * static_cast<double>(rows.size() - 1);
@@ -96,10 +95,12 @@ void connection_table(DrawingSurface& s, const DesignState& d, double x, double 
     s.line(x + 94, y - 38, x + 94, y);
 
     const bool chords = types_1_or_3(d);
-    text_at(s, x + 10, y - 1, tr(d, "Connection", "Forbindelse"));
-    text_at(s, x + 50, y - 1, tr(d, "Dimensions (mm)", "Dimensjoner (mm)"));
-    text_at(s, x + 45, y - 6, chords ? tr(d, "Top chord", "Overgurt ") : tr(d, "Beam", "Bjelke "));
-    text_at(s, x + 72, y - 6, chords ? tr(d, "Bottom chord", "Undergurt ") : tr(d, "Column", "Søyle "));
+    text_at(s, x + 10, y - 1, text(TextId::report_connection, d.language));
+    text_at(s, x + 50, y - 1, text(TextId::report_dimensions, d.language));
+    text_at(s, x + 45, y - 6,
+            chords ? text(TextId::report_top_chord, d.language) : text(TextId::report_beam, d.language));
+    text_at(s, x + 72, y - 6,
+            chords ? text(TextId::report_bottom_chord, d.language) : text(TextId::report_column, d.language));
     const struct {
         double label_x, end_x, dy;
         float value;
@@ -118,13 +119,14 @@ void load_line(DrawingSurface& s, const DesignState& d, double x, double y, doub
     text_at(s, x, y, "P=");
     right_aligned(s, x + 25, y, format_number(std::fabs(d.load_p), "0.00"));
     const bool compression = d.load_p > 0.0f;
-    text_at(s, x + 35, y, compression ? tr(d, "Compression", "Trykk") : tr(d, "Tension", "Strekk"));
+    text_at(s, x + 35, y,
+            compression ? text(TextId::report_compression, d.language) : text(TextId::report_tension, d.language));
 }
 
 void overall_verdict_line(DrawingSurface& s, const DesignState& d, const SpacingTable& t, double x, double y) {
     const Verdict v = judge_design(d, t);
     s.font.bold = true;
-    const std::string label = tr(d, "All checks: ", "Samlet kontroll: ");
+    const std::string label = text(TextId::report_all_checks, d.language);
     text_at(s, x, y, label);
     const double after = x + s.text_width(label) + 1;
     s.font.bold = false;

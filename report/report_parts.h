@@ -8,6 +8,7 @@
 #include "model/design_state.h"
 #include "report/report.h"
 #include "surface/drawing_surface.h"
+#include "texts/texts.h"
 
 namespace lodrex::report {
 
@@ -16,9 +17,6 @@ void text_at(DrawingSurface& s, double x, double y, std::string_view text);
 void bold_text_at(DrawingSurface& s, double x, double y, std::string_view text);
 // Text whose end lies at end_x.
 void right_aligned(DrawingSurface& s, double end_x, double y, std::string_view text);
-inline const char* tr(const DesignState& s, const char* eng, const char* nor) {
-    return s.language == Language::eng ? eng : nor;
-}
 
 // A check's verdict after its value: "OK" in green, "IKKE OK" / "NOT OK" in red, bold.
 void verdict_at(DrawingSurface& s, const DesignState& d, double x, double y, bool ok);

@@ -89,8 +89,9 @@ std::string row_text(const Layout& l, const SpacingRow& row, std::string_view na
 
 const char* member_word(const DesignState& d, int member) {
     const bool chords = d.connection_type == 1 || d.connection_type == 3;
-    if (member == 1) return chords ? tr(d, "top chord", "overgurt") : tr(d, "beam", "bjelk");
-    return chords ? tr(d, "bot. chord", "undergurt") : tr(d, "column", "søyle");
+    if (member == 1)
+        return chords ? text(TextId::report_word_top_chord, d.language) : text(TextId::report_word_beam, d.language);
+    return chords ? text(TextId::report_word_bottom_chord, d.language) : text(TextId::report_word_column, d.language);
 }
 
 // The sum against the member's depth: only a sum greater than the depth fails, as on the
@@ -154,8 +155,7 @@ void connector_thickness_line(DrawingSurface& s, const DesignState& d, double x,
         return std::string(b) + " = " + format_number(present, "0") + (fits ? " >= " : " < ") +
                format_number(needed, "0.0") + " mm";
     };
-    const std::string text = std::string(tr(d, "Thickness for the connector (2.25 he, middle member 3.75 he): ",
-                                            "Tykkelse for forbinder (2.25 he, midtstav 3.75 he): ")) +
+    const std::string text = std::string(text(TextId::report_connector_thickness, d.language)) +
                              member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
                              member("b2", t->present_2, t->needed_2, t->fits_2());
     text_at(s, x, y, text);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "spacing/layouts.h"
+#include "texts/texts.h"
 
 namespace lodrex {
 namespace {
@@ -297,23 +298,14 @@ constexpr RuleSet kRuleSets[] = {
 
 struct SmallAngleNote {
     std::array<const char*, 3> codes;
-    const char* english;
-    const char* norwegian;
+    TextId note;
 };
 
 constexpr SmallAngleNote kNotes[] = {
-    {{"1.2.a", "2.2. ", "3.2.b"},
-     " Note:  a2 is not applicable for small angles",
-     "Note: Verdien av a2 gjelder ikke for små vinkler "},
-    {{"1.3.a", "2.3. ", "3.3.b"},
-     " Note:  a2,a3 is not applicable for small angles",
-     "Note: Verdien av a2,a3 gjelder ikke for små vinkler "},
-    {{"1.2.b", "3.2.a"},
-     " Note:  b2 is not applicable for small angles",
-     "Note: Verdien av b2 gjelder ikke for små vinkler "},
-    {{"1.3.b", "3.3.a"},
-     " Note:  b2,b3 is not applicable for small angles",
-     "Note: Verdien av b2,b3 gjelder ikke for små vinkler "},
+    {{"1.2.a", "2.2. ", "3.2.b"}, TextId::note_small_angle_a2},
+    {{"1.3.a", "2.3. ", "3.3.b"}, TextId::note_small_angle_a2_a3},
+    {{"1.2.b", "3.2.a"}, TextId::note_small_angle_b2},
+    {{"1.3.b", "3.3.a"}, TextId::note_small_angle_b2_b3},
 };
 
 // The bolt texts of one row under one direction, overrides applied.
@@ -398,7 +390,7 @@ std::span<const FillStep> fill_plan(const RuleSet& set, bool compression) {
 
 const char* small_angle_note(std::string_view layout_code, Language language) {
     for (const auto& note : kNotes)
-        if (has_code(note.codes, layout_code)) return language == Language::eng ? note.english : note.norwegian;
+        if (has_code(note.codes, layout_code)) return text(note.note, language);
     return nullptr;
 }
 

@@ -45,6 +45,23 @@ constexpr Caption kAccessibleNames[] = {
 
 const char* text(TextId id, Language language) { return kRows[static_cast<std::size_t>(id)][language_index(language)]; }
 
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < values.size()) {
+                out += values.begin()[n];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 const char* text_id_name(TextId id) { return kIdNames[static_cast<std::size_t>(id)]; }
 
 std::span<const Caption> main_window_caption_rows() { return kMainWindowCaptions; }

@@ -14,7 +14,10 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "texts/language.h"
 
@@ -41,6 +44,10 @@ inline constexpr char kNoText[] = "";
 
 // The text in the language (UTF-8, never null).
 const char* text(TextId id, Language language);
+
+// The text with %1, %2, ... %9 replaced by the values in that order, for texts whose languages
+// place a value differently or not at all.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // The id as written in the catalogue, for messages of tests and tools.
 const char* text_id_name(TextId id);

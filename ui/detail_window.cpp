@@ -9,6 +9,7 @@
 
 #include "detail/detail_sheet.h"
 #include "render/picture_box.h"
+#include "texts/texts.h"
 #include "ui/screen_fit.h"
 
 namespace lodrex {
@@ -78,9 +79,7 @@ class DetailWindow : public QDialog {
         ok_->move(static_cast<int>(0.45 * W), frame_->geometry().bottom() + 1 + px(165));
     }
 
-    void set_caption() {
-        setWindowTitle(state_.language == Language::nor ? "Detaljerte beregninger" : "Detailed calculations");
-    }
+    void set_caption() { setWindowTitle(text(TextId::detail_window_title, state_.language)); }
 
     void draw() { draw_detail_sheet(*sheet_, state_, table_); }
 

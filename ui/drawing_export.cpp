@@ -7,42 +7,37 @@
 #include <QStringList>
 
 #include "render/drawing_files.h"
+#include "texts/texts.h"
 #include "ui/file_commands.h"
 #include "ui/messages.h"
 
 namespace lodrex {
 namespace {
 
-QString write_error(bool eng, const QString& path, const QString& why, const QStringList& written) {
-    QString text = (eng ? QStringLiteral("The drawing could not be written to \"%1\": %2")
-                        : QStringLiteral("Tegningen kunne ikke skrives til \"%1\": %2"))
-                       .arg(QDir::toNativeSeparators(path), why);
+QString write_error(Language language, const QString& path, const QString& why, const QStringList& written) {
+    QString message =
+        QString::fromUtf8(text(TextId::drawings_write_failed, language)).arg(QDir::toNativeSeparators(path), why);
     if (!written.isEmpty())
-        text += (eng ? QStringLiteral("\n\nWritten before it: %1") : QStringLiteral("\n\nSkrevet f\u00f8r den: %1"))
-                    .arg(written.join(QStringLiteral(", ")));
-    return text;
+        message +=
+            QString::fromUtf8(text(TextId::drawings_written_before, language)).arg(written.join(QStringLiteral(", ")));
+    return message;
 }
 
 }  // namespace
 
 ReportOutcome export_drawings(QWidget* main, const DesignState& s) {
-    const bool eng = s.language == Language::eng;
     // Starts where Open and Save start.
     const QString folder = QFileDialog::getExistingDirectory(
-        main, eng ? QStringLiteral("Export drawings") : QStringLiteral("Eksporter tegninger"),
+        main, QString::fromUtf8(text(TextId::drawings_export_title, s.language)),
         QString::fromStdString(file_dialog_folder(main)));
     if (folder.isEmpty()) return ReportOutcome::cancelled;
     return export_drawings_to(main, s, folder);
 }
 
 ReportOutcome export_drawings_to(QWidget* main, const DesignState& s, const QString& folder) {
-    const bool eng = s.language == Language::eng;
     const auto files = design_drawing_files(s);
     if (!files) {
-        show_message(main,
-                     eng ? "The drawings of this design could not be drawn; nothing was written."
-                         : "Tegningene av denne forbindelsen kunne ikke tegnes; ingenting ble skrevet.",
-                     MessageIcon::exclamation);
+        show_message(main, text(TextId::drawings_not_drawn, s.language), MessageIcon::exclamation);
         return ReportOutcome::failed;
     }
     const QDir dir(folder);
@@ -50,12 +45,11 @@ ReportOutcome export_drawings_to(QWidget* main, const DesignState& s, const QStr
     for (const char* name : kDrawingFileNames)
         if (QFileInfo::exists(dir.filePath(QString::fromLatin1(name)))) existing << QString::fromLatin1(name);
     if (!existing.isEmpty()) {
-        const QString text = (eng ? QStringLiteral("The folder \"%1\" already has %2.\nReplace them?")
-                                  : QStringLiteral("Mappen \"%1\" har allerede %2.\nVil du erstatte dem?"))
-                                 .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(", ")));
-        const Question q{
-            text.toStdString(), eng ? "Export drawings" : "Eksporter tegninger",
-            eng ? std::vector<std::string>{"Replace", "Cancel"} : std::vector<std::string>{"Erstatt", "Avbryt"}};
+        const QString question = QString::fromUtf8(text(TextId::drawings_replace_question, s.language))
+                                     .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(", ")));
+        const Question q{question.toStdString(),
+                         text(TextId::drawings_export_title, s.language),
+                         {text(TextId::answer_replace, s.language), text(TextId::answer_cancel, s.language)}};
         if (ask_question(main, q) != 0) return ReportOutcome::cancelled;
     }
     QStringList written;
@@ -66,7 +60,7 @@ ReportOutcome export_drawings_to(QWidget* main, const DesignState& s, const QStr
         QSaveFile file(path);
         const QByteArray& bytes = files->bytes[i];
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            show_message(main, write_error(eng, path, file.errorString(), written).toStdString(),
+            show_message(main, write_error(s.language, path, file.errorString(), written).toStdString(),
                          MessageIcon::exclamation);
             return ReportOutcome::failed;
         }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "files/record_state.h"
+#include "texts/texts.h"
 #include "ui/language_texts.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
@@ -62,36 +63,42 @@ QString menu_text(const std::string& caption) {
     return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// A field of the project file as the window labels it: English, Norwegian.
+// A field of the project file as the window labels it.
 struct FieldLabel {
     const char* field;
-    const char* eng;
-    const char* nor;
+    TextId label;
 };
 constexpr FieldLabel kFieldLabels[] = {
-    {"load_duration_class", "Load-duration class", "Lastvarighetsklasse"},
-    {"service_class", "Service class", "Klimaklasse"},
-    {"gamma_m", "Material factor \xCE\xB3M", "Materialfaktor \xCE\xB3M"},
-    {"bolt_index", "Bolt data", "Boltedata"},
-    {"connector_index", "Double-sided Tooth-plate Connector", "Tannet forbinder"},
-    {"bolt_count_index", "Number of bolts", "Antall bolter"},
-    {"member_kind", "Timber Class", "Trekvalitet"},
-    {"sawn_class_index", "Timber Class: Solid timber", "Trekvalitet: Trelast"},
-    {"sawn_dim_index_1", "Standard dimensions: member 1", "Standard dimensioner: stav 1"},
-    {"sawn_dim_index_2", "Standard dimensions: member 2", "Standard dimensioner: stav 2"},
-    {"glulam_class_index", "Timber Class: Laminated timber", "Trekvalitet: Laminert"},
-    {"glulam_dim_index_1", "Standard dimensions: member 1", "Standard dimensioner: stav 1"},
-    {"glulam_dim_index_2", "Standard dimensions: member 2", "Standard dimensioner: stav 2"},
-    {"b1", "b1", "b1"},
-    {"h1", "h1", "h1"},
-    {"b2", "b2", "b2"},
-    {"h2", "h2", "h2"},
-    {"load_p", "P", "P"},
-    {"alpha", "\xCE\xB1", "\xCE\xB1"},
-    {"connection_type", "Type of connection", "Type forbindelse"},
-    {"spacing_index", "Bolt distance", "Bolte avstand"},
-    {"he_manual_value", "he", "he"},
+    {"load_duration_class", TextId::field_load_duration_class},
+    {"service_class", TextId::field_service_class},
+    {"gamma_m", TextId::field_gamma_m},
+    {"bolt_index", TextId::field_bolt_index},
+    {"connector_index", TextId::field_connector_index},
+    {"bolt_count_index", TextId::field_bolt_count_index},
+    {"member_kind", TextId::field_member_kind},
+    {"sawn_class_index", TextId::field_sawn_class_index},
+    {"sawn_dim_index_1", TextId::field_dim_index_1},
+    {"sawn_dim_index_2", TextId::field_dim_index_2},
+    {"glulam_class_index", TextId::field_glulam_class_index},
+    {"glulam_dim_index_1", TextId::field_dim_index_1},
+    {"glulam_dim_index_2", TextId::field_dim_index_2},
+    {"b1", TextId::field_b1},
+    {"h1", TextId::field_h1},
+    {"b2", TextId::field_b2},
+    {"h2", TextId::field_h2},
+    {"load_p", TextId::field_load_p},
+    {"alpha", TextId::field_alpha},
+    {"connection_type", TextId::field_connection_type},
+    {"spacing_index", TextId::field_spacing_index},
+    {"he_manual_value", TextId::field_he_manual_value},
 };
+
+// A design never saved carries the new-file title of the language it was made in.
+bool is_new_file_title(const std::string& title) {
+    for (std::size_t l = 0; l < kLanguageCount; ++l)
+        if (title == text(TextId::new_file_title, static_cast<Language>(l))) return true;
+    return false;
+}
 
 // A list position of the file (counted from 0) is told as the list's entry (counted from 1).
 bool is_list_position(const std::string& field) { return field.ends_with("_index"); }
@@ -114,27 +121,21 @@ std::string window_file_error_message(const FileError& error, Language language,
     if (r.reason == RefusalReason::incompatible || r.reason == RefusalReason::too_short ||
         label == std::end(kFieldLabels))
         return file_error_message(error, language, version);
-    const bool eng = language == Language::eng;
-    const std::string head =
-        eng ? std::string("The project file cannot be opened: the field \"") + label->eng + "\" holds "
-            : std::string("Prosjektfilen kan ikke \xC3\xA5pnes: feltet \xC2\xAB") + label->nor + "\xC2\xBB har ";
+    const std::string head = fill(text(TextId::file_field_head, language), {text(label->label, language)});
+    const auto said = [&](TextId id, std::string_view second = {}) {
+        return head + fill(text(id, language), {r.value, second});
+    };
     switch (r.reason) {
         case RefusalReason::out_of_range:
             if (is_list_position(r.field)) {
                 const auto dots = r.allowed.find("..");
                 const std::string count = dots == std::string::npos ? r.allowed
                                                                     : entry_number(r.allowed.substr(dots + 2));
-                return eng ? head + "entry " + entry_number(r.value) + ", the list has " + count + " entries."
-                           : head + "valg nr. " + entry_number(r.value) + ", listen har " + count + " valg.";
+                return head + fill(text(TextId::file_field_entry, language), {entry_number(r.value), count});
             }
-            return eng ? head + r.value + ", allowed is " + r.allowed + "."
-                       : head + "verdien " + r.value + ", tillatt er " + r.allowed + ".";
-        case RefusalReason::not_finite:
-            return eng ? head + r.value + ", which is not a number."
-                       : head + "verdien " + r.value + ", som ikke er et tall.";
-        case RefusalReason::unknown_member_kind:
-            return eng ? head + "\"" + r.value + "\", allowed is Solid timber / Laminated timber."
-                       : head + "verdien \"" + r.value + "\", tillatt er Trelast / Laminert.";
+            return said(TextId::file_field_out_of_range, r.allowed);
+        case RefusalReason::not_finite: return said(TextId::file_field_not_finite);
+        case RefusalReason::unknown_member_kind: return said(TextId::file_field_member_kind);
         default: return file_error_message(error, language, version);
     }
 }
@@ -159,7 +160,7 @@ FileCommands::FileCommands(MainWindow& window, SettingsStore& store)
         items_[static_cast<std::size_t>(i)] = window.findChild<QAction*>(QStringLiteral("mnurecentfile_%1").arg(i));
 }
 
-bool FileCommands::eng() const { return w_.state().language == Language::eng; }
+Language FileCommands::language() const { return w_.state().language; }
 std::string FileCommands::caption() const { return w_.project_caption(); }
 std::string FileCommands::project_caption(const std::string& path) const { return w_.caption_prefix + "  :  " + path; }
 
@@ -188,8 +189,8 @@ void FileCommands::open() {
     previous_caption = caption();
     const std::string chosen = ask({.kind = FileDialogRequest::Kind::open, .title = "Open"});
     if (chosen.empty()) {
-        show_message(&w_, eng() ? "Cancel were pressed   " : "Avbryt ble trykket", MessageIcon::information,
-                     eng() ? "Open file" : " \xC3\x85pne fil");
+        show_message(&w_, text(TextId::open_cancelled, language()), MessageIcon::information,
+                     text(TextId::open_cancelled_title, language()));
         return;
     }
     remember_folder(folder_of(chosen));
@@ -213,7 +214,7 @@ bool FileCommands::open_chosen(const std::string& path) {
         return false;
     }
     if (caption() == project_caption(path)) {
-        show_message(&w_, eng() ? " File is allready open" : " Filen er  \xC3\xA5pen", MessageIcon::none);
+        show_message(&w_, text(TextId::file_already_open, language()), MessageIcon::none);
         return false;
     }
     auto read = read_project_file(path);
@@ -291,11 +292,10 @@ void FileCommands::open_recent(int place) {
 
 void FileCommands::offer_removal(const std::string& path, const FileError& error) {
     const DesignState& s = w_.state();
-    const Question q{
-        window_file_error_message(error, s.language, s.file_version) + "\n\n" +
-            (eng() ? "Remove it from the list of recent files?" : "Fjerne den fra listen over siste filer?"),
-        eng() ? "Open file" : "\xC3\x85pne fil",
-        eng() ? std::vector<std::string>{"Remove", "Keep"} : std::vector<std::string>{"Fjern", "Behold"}};
+    const Question q{window_file_error_message(error, s.language, s.file_version) + "\n\n" +
+                         text(TextId::recent_remove_question, language()),
+                     text(TextId::recent_remove_title, language()),
+                     {text(TextId::answer_remove, language()), text(TextId::answer_keep, language())}};
     if (ask_question(&w_, q) != 0) return;
     recent_.remove(path);
     build_recent_menu();
@@ -303,11 +303,10 @@ void FileCommands::offer_removal(const std::string& path, const FileError& error
 
 bool FileCommands::may_discard_design() {
     if (!w_.has_unsaved_changes()) return true;
-    const Question q{eng() ? "The project has changes that are not saved.\nSave them first?"
-                           : "Prosjektet har endringer som ikke er lagret.\nVil du lagre dem f\xC3\xB8rst?",
+    const Question q{text(TextId::unsaved_question, language()),
                      kProgramTitle,
-                     eng() ? std::vector<std::string>{"Save", "Discard", "Cancel"}
-                           : std::vector<std::string>{"Lagre", "Forkast", "Avbryt"}};
+                     {text(TextId::answer_save, language()), text(TextId::answer_discard, language()),
+                      text(TextId::answer_cancel, language())}};
     switch (ask_question(&w_, q)) {
         case 0: return save();
         case 1: return true;
@@ -343,7 +342,7 @@ void FileCommands::report_read_error(const FileError& error) {
 bool FileCommands::save() {
     previous_caption = caption();
     const std::string& title = w_.state().file_title;
-    if (title == "New File" || title == "Ny Fil") return save_as();
+    if (is_new_file_title(title)) return save_as();
     if (!write_to(title)) return false;
     w_.mark_saved();
     return true;
@@ -353,8 +352,8 @@ bool FileCommands::save_as() {
     previous_caption = caption();
     std::string chosen = ask({.kind = FileDialogRequest::Kind::save, .title = "Save As", .confirm_overwrite = true});
     if (chosen.empty()) {
-        show_message(&w_, eng() ? "Cancel were pressed" : "Avbryt ble trykket", MessageIcon::information,
-                     eng() ? "Save As file" : "Lagre som fil");
+        show_message(&w_, text(TextId::save_as_cancelled, language()), MessageIcon::information,
+                     text(TextId::save_as_cancelled_title, language()));
         return false;
     }
     if (fs::path(chosen).filename() == kFilePattern) return false;

@@ -95,7 +95,7 @@ class FileCommands : public QObject {
     void report_read_error(const FileError& error);
     std::string caption() const;
     std::string project_caption(const std::string& path) const;
-    bool eng() const;
+    Language language() const;
 
     MainWindow& w_;
     SettingsStore& store_;

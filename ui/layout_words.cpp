@@ -1,26 +1,28 @@
 #include "ui/layout_words.h"
 
 #include "spacing/layouts.h"
-#include "ui/language_texts_tables.h"
+#include "texts/texts.h"
 
 namespace lodrex {
 namespace {
 
-// The member as the object of "along": "the bottom chord", "søylen". The Norwegian definite form
-// of the window's member names is regular: a name ending in -e takes -n (bjelke, søyle,
-// hanebjelke), the others -en (overgurt, undergurt).
-QString member_along(int type, int member, bool eng) {
-    const auto captions = member_captions(type, eng ? Language::eng : Language::nor);
-    if (!captions) return eng ? QStringLiteral("member %1").arg(member) : QStringLiteral("stav %1").arg(member);
-    const QString name = QString::fromUtf8(member == 1 ? captions->member_1 : captions->member_2).trimmed().toLower();
-    if (eng) return QStringLiteral("the ") + name;
-    return name + (name.endsWith(QLatin1Char('e')) ? QStringLiteral("n") : QStringLiteral("en"));
+// The member as the object of "along" ("the bottom chord", "søylen"), by connection type 1..5.
+constexpr TextId kAlong[5][2] = {
+    {TextId::along_top_chord, TextId::along_bottom_chord},
+    {TextId::along_beam, TextId::along_column},
+    {TextId::along_top_chord, TextId::along_collar_beam},
+    {TextId::along_beam, TextId::along_column},
+    {TextId::along_beam, TextId::along_column},
+};
+
+QString member_along(int type, int member, Language language) {
+    if (type < 1 || type > 5) return QString::fromUtf8(text(TextId::member_n, language)).arg(member);
+    return QString::fromUtf8(text(kAlong[type - 1][member == 1 ? 0 : 1], language));
 }
 
 }  // namespace
 
 QString layout_words(const Layout& l, Language language) {
-    const bool eng = language == Language::eng;
     // The load acts along member 1 in type 1 and along member 2 in the others. A row with the
     // chosen spacing lies along that member; a row at the angle alpha (the "a" arrangements of
     // types 1 and 3) and the bolts side by side of types 4 and 5 (no rows along the load) lie
@@ -32,16 +34,15 @@ QString layout_words(const Layout& l, Language language) {
         words = QStringLiteral("1 bolt");
     } else if (l.rows <= 1) {
         const int along = l.rows == 1 && !row_at_angle(l.code) ? loaded : other;
-        words = (eng ? QStringLiteral("%1 bolts in a row along %2") : QStringLiteral("%1 bolter på rad langs %2"))
+        words = QString::fromUtf8(text(TextId::layout_one_row, language))
                     .arg(l.bolt_count)
-                    .arg(member_along(l.type, along, eng));
+                    .arg(member_along(l.type, along, language));
     } else {
-        words = (eng ? QStringLiteral("%1 bolts in %2 rows of %3 along %4")
-                     : QStringLiteral("%1 bolter i %2 rader med %3 langs %4"))
+        words = QString::fromUtf8(text(TextId::layout_rows, language))
                     .arg(l.bolt_count)
                     .arg(l.rows)
                     .arg(l.per_row)
-                    .arg(member_along(l.type, loaded, eng));
+                    .arg(member_along(l.type, loaded, language));
     }
     if (l.alt == 'a') words += QStringLiteral(" (Alt. 1)");
     if (l.alt == 'b') words += QStringLiteral(" (Alt. 2)");

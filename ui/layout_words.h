@@ -1,5 +1,5 @@
 // A bolt layout in the words an engineer reads ("2 bolts in a row along the bottom chord"), made
-// from the layout table (count, rows, fasteners per row) and the member names the window shows.
+// from the layout table (count, rows, fasteners per row) and the members the load runs along.
 #pragma once
 
 #include <QString>

@@ -49,10 +49,9 @@ void text_colour(QWidget* w, QColor colour) {
 
 // A ratio: bold, green when it is at most 1, red above; the verdict also in words for screen
 // readers and as the tip.
-void show_ratio(QLabel* l, const std::string& text, bool passes, bool eng) {
-    set_text(l, text);
-    const QString words = passes ? (eng ? QStringLiteral("passes") : QStringLiteral("godkjent"))
-                                 : (eng ? QStringLiteral("fails") : QStringLiteral("ikke godkjent"));
+void show_ratio(QLabel* l, const std::string& shown, bool passes, Language language) {
+    set_text(l, shown);
+    const QString words = QString::fromUtf8(text(passes ? TextId::ratio_passes : TextId::ratio_fails, language));
     l->setAccessibleDescription(words);
     l->setToolTip(words);
     text_colour(l, to_qcolor(passes ? kGreen : kRed));
@@ -72,19 +71,18 @@ void paint_list(QComboBox* list, Colour colour) {
     list->setPalette(p);
 }
 
-// The checks as the verdict line names them, by their stable key: English, Norwegian. Keyed by text
-// so that a check added to judge_design needs only its row here.
+// The checks as the verdict line names them, by their stable key. Keyed by text so that a check
+// added to judge_design needs only its row here.
 struct CheckName {
     const char* key;
-    const char* eng;
-    const char* nor;
+    TextId name;
 };
 constexpr CheckName kCheckNames[] = {
-    {"utilisation", "utilisation P/Rd", "utnyttelse P/Rd"},
-    {"splitting", "splitting", "tverrsnittsbrudd"},
-    {"depth_member_1", "depth of member 1", "h\xC3\xB8yde av stav 1"},
-    {"depth_member_2", "depth of member 2", "h\xC3\xB8yde av stav 2"},
-    {"connector_thickness", "connector thickness", "forbindertykkelse"},
+    {"utilisation", TextId::check_utilisation},
+    {"splitting", TextId::check_splitting},
+    {"depth_member_1", TextId::check_depth_member_1},
+    {"depth_member_2", TextId::check_depth_member_2},
+    {"connector_thickness", TextId::check_connector_thickness},
 };
 
 // How a failing check is named in the verdict line, in the window's words; a member depth also
@@ -94,7 +92,7 @@ std::string check_name(DesignCheck check, const DesignState& s) {
     const auto row = std::find_if(std::begin(kCheckNames), std::end(kCheckNames),
                                   [&](const CheckName& n) { return key == n.key; });
     if (row == std::end(kCheckNames)) return key;
-    std::string name = s.language == Language::eng ? row->eng : row->nor;
+    std::string name = text(row->name, s.language);
     const bool member_1 = check == DesignCheck::depth_member_1, member_2 = check == DesignCheck::depth_member_2;
     if (member_1 || member_2) {
         if (const auto c = member_captions(s.connection_type, s.language)) {
@@ -108,9 +106,8 @@ std::string check_name(DesignCheck check, const DesignState& s) {
 
 // The overall verdict of a complete pass: every check passes, or the failing ones by name.
 std::string verdict_line(const Verdict& v, const DesignState& s) {
-    const bool eng = s.language == Language::eng;
-    if (v.passes()) return eng ? "All checks pass" : "Alle kontroller er oppfylt";
-    std::string line = eng ? "Not passed: " : "Ikke oppfylt: ";
+    if (v.passes()) return text(TextId::verdict_all_pass, s.language);
+    std::string line = text(TextId::verdict_not_passed, s.language);
     bool first = true;
     for (const DesignCheck c : v.failing()) {
         line += (first ? "" : ", ") + check_name(c, s);
@@ -212,9 +209,7 @@ void MainWindow::recalculate() {
 // One line under the capacities: whether every check of judge_design passes, or which fail.
 void MainWindow::show_verdict(bool complete) {
     if (!complete) {
-        set_text(c_.Lbl_verdict, s_.language == Language::eng
-                                     ? "No verdict: the results shown are from the last complete calculation"
-                                     : "Ingen vurdering: resultatene som vises er fra siste fullstendige beregning");
+        set_text(c_.Lbl_verdict, text(TextId::verdict_none, s_.language));
         text_colour(c_.Lbl_verdict, QColor(128, 128, 128));
         return;
     }
@@ -242,10 +237,7 @@ void MainWindow::show_combination_check() {
     paint_list(c_.Comb_bulldog, s_.input_blocked ? kFocusGreen : kWhite);
     c_.mnuprint->setEnabled(!s_.input_blocked);
     if (!s_.input_blocked) return;
-    if (s_.language == Language::nor)
-        show_message(this, "Bruk st\xC3\xB8rre forbinder eller mindre bolt", MessageIcon::none);
-    else if (s_.language == Language::eng)
-        show_message(this, "Use larger connector or smaller bolt", MessageIcon::none);
+    show_message(this, text(TextId::msg_connector_too_small, s_.language), MessageIcon::none);
 }
 
 void MainWindow::show_looked_up_values() {
@@ -301,8 +293,7 @@ void MainWindow::show_results() {
     set_text(c_.Lbl_last_kontroll, box_text(design_field("load_p"), std::fabs(s_.load_p)));
     set_text(c_.Lbl_Rd_kontroll, box_text(design_field("rd_bolts")));
     if (s_.with_connectors) set_text(c_.Lbl_Rd_bulldog_kontroll, box_text(design_field("rd_connectors")));
-    show_ratio(c_.Lbl_uf, label_text(design_field("utilisation")), utilisation_passes(s_),
-               s_.language == Language::eng);
+    show_ratio(c_.Lbl_uf, label_text(design_field("utilisation")), utilisation_passes(s_), s_.language);
     show_connector_thickness();
     c_.Cmd_detail->setVisible(true);
 }
@@ -313,21 +304,19 @@ void MainWindow::show_connector_thickness() {
     const auto t = connector_thickness(s_);
     c_.Lbl_forb_tykkelse->setVisible(t.has_value());
     if (!t) return;
-    const bool eng = s_.language == Language::eng;
     const auto member = [this](const char* b, float present, float needed, bool fits) {
         return std::string(b) + " = " + fmt(present, "0") + (fits ? " \xE2\x89\xA5 " : " < ") + fmt(needed, "0.0") +
                " mm";
     };
-    const std::string text = std::string(eng ? "Thickness for the connector: " : "Tykkelse for forbinder: ") +
+    const std::string line = std::string(text(TextId::window_connector_thickness, s_.language)) +
                              member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
                              member("b2", t->present_2, t->needed_2, t->fits_2()) + "   " +
-                             (t->fits() ? "OK" : (eng ? "NOT OK" : "IKKE OK"));
-    show_ratio(c_.Lbl_forb_tykkelse, text, t->fits(), eng);
+                             (t->fits() ? "OK" : text(TextId::not_ok, s_.language));
+    show_ratio(c_.Lbl_forb_tykkelse, line, t->fits(), s_.language);
 }
 
 void MainWindow::show_splitting_ratio() {
-    show_ratio(c_.Lbl_tverr_2, box_text(design_field("splitting_ratio")), splitting_passes(s_),
-               s_.language == Language::eng);
+    show_ratio(c_.Lbl_tverr_2, box_text(design_field("splitting_ratio")), splitting_passes(s_), s_.language);
 }
 
 // The two check tables are cleared, the connector frames shown or hidden, the spacing diagram put

@@ -311,8 +311,7 @@ void fill_section_lists(MainControls& c, MemberKind member_kind) {
 void fill_connector_list(MainControls& c, Language language) {
     const QSignalBlocker quiet(c.Comb_bulldog);
     c.Comb_bulldog->clear();
-    for (const Connector& k : kConnectors)
-        c.Comb_bulldog->addItem(QString::fromUtf8(language == Language::eng ? k.name_eng : k.name_nor));
+    for (const Connector& k : kConnectors) c.Comb_bulldog->addItem(QString::fromUtf8(text(k.name, language)));
 }
 
 void select_quietly(QComboBox* list, int row) {

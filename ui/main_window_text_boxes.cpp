@@ -126,14 +126,13 @@ void MainWindow::refuse(QLineEdit* box, const std::string& message, const std::s
 
 namespace {
 // The words for a text that is no number, or one too large for any box.
-const char* parse_refusal(ParseError e, bool eng) {
-    if (e == ParseError::not_a_number) return eng ? "Input string mismatch " : "Ikke akseptabel karakter ";
-    return eng ? "The number is too large " : "Tallet er for stort ";
+const char* parse_refusal(ParseError e, Language language) {
+    return text(e == ParseError::not_a_number ? TextId::box_not_a_number : TextId::box_number_too_large, language);
 }
 }  // namespace
 
 void MainWindow::accept_number(QLineEdit* box) {
-    const bool eng = s_.language == Language::eng;
+    const Language language = s_.language;
     // The pattern a typed value is written back in is the box's own; the loaded and mirrored
     // values show in the field's pattern.
     const char* pattern = "0.0";
@@ -142,7 +141,7 @@ void MainWindow::accept_number(QLineEdit* box) {
     const char* too_big = "";
     if (box == c_.Txt_b1) {
         quantity = &design_field("b1");
-        message = eng ? "b1 =< 0 " : "b1 = < 0 ";
+        message = text(TextId::box_b1_not_positive, language);
         too_big = "b1 > 5000 mm ";
     } else if (box == c_.Txt_h1) {
         quantity = &design_field("h1");
@@ -160,12 +159,12 @@ void MainWindow::accept_number(QLineEdit* box) {
     } else if (box == c_.Txt_last) {
         quantity = &design_field("load_p");
         pattern = "0.00";
-        message = eng ? " Load has to be given as a posetiv value > 0  " : "Last m\xC3\xA5 angies som posetiv > 0";
-        too_big = eng ? " Load > 100000 kN " : " Last > 100000 kN ";
+        message = text(TextId::box_load_not_positive, language);
+        too_big = text(TextId::box_load_too_large, language);
     } else if (box == c_.Txt_alp) {
         quantity = &design_field("alpha");
         pattern = "0.00";
-        message = eng ? "alp =< 0 " : "alp = < 0 ";
+        message = text(TextId::box_alpha_not_positive, language);
     }
     if (!quantity) return;
     float* field = &(s_.*std::get<float DesignState::*>(quantity->member));
@@ -174,7 +173,7 @@ void MainWindow::accept_number(QLineEdit* box) {
     const std::string kept = fmt(std::fabs(*field), pattern);  // the load box shows the magnitude
     const ParsedNumber p = parse_number(box->text().toStdString());
     if (!p.ok()) {
-        refuse(box, parse_refusal(*p.error, eng), kept);
+        refuse(box, parse_refusal(*p.error, language), kept);
         return;
     }
     const float v = p.value;
@@ -184,7 +183,7 @@ void MainWindow::accept_number(QLineEdit* box) {
     }
     // The angle between two members of types 1 to 3 lies within half a turn.
     if (box == c_.Txt_alp && v > 180.0f) {
-        refuse(box, eng ? "alp must lie between 0 and 180 " : "alp m\xC3\xA5 ligge mellom 0 og 180 ", kept);
+        refuse(box, text(TextId::box_alpha_above_180, language), kept);
         return;
     }
     if (v > limit) {
@@ -201,11 +200,10 @@ void MainWindow::accept_number(QLineEdit* box) {
 // A hand-entered he: checked against 0 and the depth of the splitting member, then the splitting
 // check runs with it (no full recalculation).
 void MainWindow::accept_manual_he() {
-    const bool eng = s_.language == Language::eng;
     const std::string kept = fmt(s_.he, "0");
     const ParsedNumber p = parse_number(c_.Txt_man_he->text().toStdString());
     if (!p.ok()) {
-        refuse(c_.Txt_man_he, parse_refusal(*p.error, eng), kept);
+        refuse(c_.Txt_man_he, parse_refusal(*p.error, s_.language), kept);
         return;
     }
     switch (run_manual_he_check(s_, p.value)) {
@@ -222,8 +220,7 @@ void MainWindow::accept_manual_he() {
             const bool connector_edge = s_.with_connectors && 0.6f * s_.connector_diameter > 3.0f * s_.bolt_diameter;
             refuse(c_.Txt_man_he,
                    " he  >  " + fmt(manual_he_limit(s_), "0.0") + " mm  = h - " +
-                       (connector_edge ? "D x 0.6" : "3 x d") +
-                       (eng ? "  (least edge distance)" : "  (minste kantavstand)"),
+                       (connector_edge ? "D x 0.6" : "3 x d") + text(TextId::box_he_edge_distance, s_.language),
                    kept);
             return;
         }

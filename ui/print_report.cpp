@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "render/page_printer.h"
+#include "texts/texts.h"
 #include "ui/file_commands.h"
 #include "ui/messages.h"
 #include "ui/screen_fit.h"
@@ -19,7 +20,7 @@ QString suggested_pdf_name(const DesignState& s) {
     const QFileInfo project(QString::fromStdString(s.file_title));
     if (project.suffix().compare(QStringLiteral("lodrex"), Qt::CaseInsensitive) == 0)
         return project.absolutePath() + QLatin1Char('/') + project.completeBaseName() + QStringLiteral(".pdf");
-    return s.language == Language::eng ? QStringLiteral("report.pdf") : QStringLiteral("rapport.pdf");
+    return QString::fromUtf8(text(TextId::report_pdf_name, s.language));
 }
 
 }  // namespace
@@ -32,8 +33,7 @@ ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTab
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) {
-        show_message(main, s.language == Language::eng ? kPrintCancelledText : kPrintCancelledTextNor,
-                     MessageIcon::exclamation, "");
+        show_message(main, text(TextId::print_cancelled, s.language), MessageIcon::exclamation, "");
         return ReportOutcome::cancelled;
     }
     if (const ReportError e = print_report_pages(printer, s, table, current_report_stamp())) {
@@ -46,8 +46,7 @@ ReportOutcome print_report(QWidget* main, const DesignState& s, const SpacingTab
 ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingTable& table) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, main);
-    dialog.setWindowTitle(s.language == Language::eng ? QStringLiteral("Print preview")
-                                                      : QStringLiteral("Forh\u00e5ndsvisning"));
+    dialog.setWindowTitle(QString::fromUtf8(text(TextId::print_preview_title, s.language)));
     const ReportStamp stamp = current_report_stamp();
     ReportError error;
     // Called for the preview and again for its Print button; the first failure is kept.
@@ -64,9 +63,7 @@ ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingT
 }
 
 ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const SpacingTable& table) {
-    const bool eng = s.language == Language::eng;
-    QFileDialog dialog(main,
-                       eng ? QStringLiteral("Export report as PDF") : QStringLiteral("Eksporter rapport som PDF"));
+    QFileDialog dialog(main, QString::fromUtf8(text(TextId::report_export_title, s.language)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));  // before the overwrite question, not after it

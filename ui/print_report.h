@@ -22,8 +22,4 @@ ReportOutcome preview_report(QWidget* main, const DesignState& s, const SpacingT
 // A save dialog for the PDF file, then both pages written there.
 ReportOutcome export_report_pdf(QWidget* main, const DesignState& s, const SpacingTable& table);
 
-// The text shown when the print dialog is cancelled, in the window's language.
-inline constexpr const char* kPrintCancelledText = "User pressed the Cancel button";
-inline constexpr const char* kPrintCancelledTextNor = "Brukeren trykket Avbryt";
-
 }  // namespace lodrex

@@ -5,15 +5,14 @@
 #include <memory>
 
 #include "files/cp1252.h"
+#include "texts/texts.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 
 namespace lodrex {
 
 std::string unstorable_character_message(const std::string& character, Language language) {
-    return language == Language::eng
-               ? "The character \"" + character + "\" cannot be stored in a project file; the text stays as it was."
-               : "Tegnet \"" + character + "\" kan ikke lagres i en prosjektfil; teksten er som f\xC3\xB8r.";
+    return fill(text(TextId::unstorable_character, language), {character});
 }
 
 namespace {

@@ -46,56 +46,35 @@ struct DialogTexts {
     const char* cancel;
 };
 
-constexpr DialogTexts kNorwegian{
-    "Foreslå...",
-    "Bolt",
-    "Antall",
-    "Plassering",
-    "Avstand",
-    "Forbinder",
-    "Utnyttelse",
-    "Tverrstrekk",
-    ", sum/",
-    "%1 av %2 prøvde kombinasjoner består alle kontrollene. Den beste for hver plassering av boltene:",
-    "Ingen plassering av boltene består alle kontrollene (%1 prøvd).",
-    "Kontrollen som oftest ikke går: %1 (i %2 av %3).",
-    "utnyttelsen (P/Rd over 1.00)",
-    "tverrstrekk (forholdstallet over 1.00 eller uten verdi)",
-    "høyden av %1 (minsteavstandene over høyden er større enn %2)",
-    "tykkelsen for forbinderen (en stav er tynnere enn 2.25 he, midtstaven enn 3.75 he)",
-    "Et tverrsnittsmål er 0; ingenting kan beregnes.",
-    "Avbryt",
-};
-constexpr DialogTexts kEnglish{
-    "Suggest...",
-    "Bolt",
-    "Count",
-    "Arrangement",
-    "Spacing",
-    "Connector",
-    "Utilisation",
-    "Splitting",
-    ", sum/",
-    "%1 of %2 combinations tried pass every check. The best for each arrangement of the bolts:",
-    "No arrangement of the bolts passes every check (%1 tried).",
-    "The check that fails most often: %1 (in %2 of %3).",
-    "utilisation (P/Rd above 1.00)",
-    "splitting (ratio above 1.00, or no value)",
-    "depth of %1 (the stacked minimum distances exceed %2)",
-    "thickness for the connector (a member thinner than 2.25 he, a middle member than 3.75 he)",
-    "A section dimension is 0; nothing can be calculated.",
-    "Cancel",
-};
-
-const DialogTexts& texts_for(Language language) { return language == Language::eng ? kEnglish : kNorwegian; }
+DialogTexts texts_for(Language language) {
+    return {
+        text(TextId::suggest_title, language),
+        text(TextId::suggest_bolt, language),
+        text(TextId::suggest_count, language),
+        text(TextId::suggest_arrangement, language),
+        text(TextId::suggest_spacing, language),
+        text(TextId::suggest_connector, language),
+        text(TextId::suggest_utilisation, language),
+        text(TextId::suggest_splitting, language),
+        text(TextId::suggest_depth_use, language),
+        text(TextId::suggest_summary, language),
+        text(TextId::suggest_none_pass, language),
+        text(TextId::suggest_most_often, language),
+        text(TextId::suggest_utilisation_fails, language),
+        text(TextId::suggest_splitting_fails, language),
+        text(TextId::suggest_depth_fails, language),
+        text(TextId::suggest_thickness_fails, language),
+        text(TextId::suggest_not_calculable, language),
+        text(TextId::answer_cancel, language),
+    };
+}
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The member's name for the connection type, without the blank some captions carry.
 QString member_name(const DesignState& s, int member) {
     const auto captions = member_captions(s.connection_type, s.language);
-    const QString fallback =
-        (s.language == Language::eng ? QStringLiteral("member %1") : QStringLiteral("stav %1")).arg(member);
+    const QString fallback = q(text(TextId::member_n, s.language)).arg(member);
     if (!captions) return fallback;
     return q(member == 1 ? captions->member_1 : captions->member_2).trimmed();
 }
@@ -122,7 +101,7 @@ QString connector_text(const Suggestion& g) {
     if (!g.with_connectors) return QStringLiteral("–");
     const auto c = lookup_connector(g.connector_index);
     if (!c) return QStringLiteral("?");
-    const QString name = q(c->name_eng);
+    const QString name = q(text(c->name, Language::eng));
     return name.mid(name.lastIndexOf(QLatin1Char(' ')) + 1);
 }
 
@@ -205,7 +184,7 @@ std::vector<int> suggestion_rows(const SearchResult& result) {
 }
 
 QDialog* make_suggest_dialog(QWidget* main_window, const DesignState& current, const SearchResult& result) {
-    const DialogTexts& t = texts_for(current.language);
+    const DialogTexts t = texts_for(current.language);
     auto* d = new QDialog(main_window);
     d->setObjectName(QStringLiteral("Frm_lodrex_suggest"));
     d->setWindowTitle(q(t.title));
