@@ -155,11 +155,11 @@ void connector_thickness_line(DrawingSurface& s, const DesignState& d, double x,
         return std::string(b) + " = " + format_number(present, "0") + (fits ? " >= " : " < ") +
                format_number(needed, "0.0") + " mm";
     };
-    const std::string text = std::string(text(TextId::report_connector_thickness, d.language)) +
+    const std::string line = std::string(text(TextId::report_connector_thickness, d.language)) +
                              member("b1", t->present_1, t->needed_1, t->fits_1()) + ",  " +
                              member("b2", t->present_2, t->needed_2, t->fits_2());
-    text_at(s, x, y, text);
-    verdict_at(s, d, x + s.text_width(text) + 2, y, t->fits());
+    text_at(s, x, y, line);
+    verdict_at(s, d, x + s.text_width(line) + 2, y, t->fits());
 }
 
 }  // namespace lodrex::report

@@ -16,6 +16,7 @@
 #include "model/parse_number.h"
 #include "model/design_fields.h"
 #include "render/painter_surface.h"
+#include "texts/texts.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 
