@@ -29,8 +29,9 @@ check '[ $code = 2 ] && grep -q "could not be started" "$tmp/err"' "window witho
 
 # The command line itself does not load Qt; the window program beside it does.
 if command -v ldd >/dev/null; then
-  check '! ldd "$lodrex" | grep -q libQt' "lodrex links Qt"
-  check 'ldd "$(dirname "$lodrex")/lodrex-gui" | grep -q libQt6Widgets' "lodrex-gui without Qt Widgets"
+  # grep reads the whole list: with pipefail, grep -q leaving early could end ldd by SIGPIPE.
+  check '! ldd "$lodrex" | grep libQt >/dev/null' "lodrex links Qt"
+  check 'ldd "$(dirname "$lodrex")/lodrex-gui" | grep libQt6Widgets >/dev/null' "lodrex-gui without Qt Widgets"
 fi
 LD_DEBUG=libs "$lodrex" calc "$src/examples/glulam.lodrex" >/dev/null 2>"$tmp/libs"
 check '! grep -q "libQt" "$tmp/libs"' "calc loads a Qt library"
