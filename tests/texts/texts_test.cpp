@@ -37,6 +37,15 @@ TEST(TextCatalogue, IdNamesAreUniqueAndLookUpTheirOwnRow) {
     EXPECT_STREQ(text(TextId::cap_Fra_bolter, Language::eng), "Bolt data");
 }
 
+// A language may place a value elsewhere or leave it out; a value is never read as a pattern.
+TEST(TextCatalogue, FillPutsTheValuesWhereTheLanguageWantsThem) {
+    EXPECT_EQ(fill("%2 of %1", {"a", "b"}), "b of a");
+    EXPECT_EQ(fill("no value here ", {"a"}), "no value here ");
+    EXPECT_EQ(fill("%1 and %3, 25% ", {"%2", "x"}), "%2 and %3, 25% ");
+    EXPECT_EQ(fill(text(TextId::file_not_found, Language::nor), {"C:\\p%1.lodrex"}),
+              "Følgende fil finnes ikke : -C:\\p%1.lodrex");
+}
+
 TEST(TextCatalogue, CaptionKeysAreUniquePerWindowAndNameTheirIds) {
     for (const auto& [group, rows] :
          {std::pair{"main window", main_window_caption_rows()}, std::pair{"class dialog", class_dialog_caption_rows()},
