@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "detail/formula_layout.h"
+#include "surface/utf8.h"
 
 namespace lodrex::formula {
 namespace {
@@ -51,25 +52,7 @@ std::uint16_t advance_of(char32_t c, bool italic) {
 
 double text_advance(const std::string& utf8, double size, bool italic) {
     double thousandths = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        char32_t c = b;
-        std::size_t len = 1;
-        if (b >= 0xF0) {
-            c = b & 0x07;
-            len = 4;
-        } else if (b >= 0xE0) {
-            c = b & 0x0F;
-            len = 3;
-        } else if (b >= 0xC0) {
-            c = b & 0x1F;
-            len = 2;
-        }
-        for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        thousandths += advance_of(c, italic);
-        i += len;
-    }
+    for_each_utf8_char(utf8, [&](char32_t c) { thousandths += advance_of(c, italic); });
     return thousandths / 1000.0 * size;
 }
 

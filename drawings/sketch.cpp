@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "surface/utf8.h"
+
 namespace lodrex::sketch {
 namespace {
 
@@ -19,25 +21,7 @@ constexpr std::array<std::uint16_t, 95> kArial = {
 
 std::vector<char32_t> decode(std::string_view s) {
     std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        char32_t c = b;
-        std::size_t len = 1;
-        if (b >= 0xF0) {
-            c = b & 0x07;
-            len = 4;
-        } else if (b >= 0xE0) {
-            c = b & 0x0F;
-            len = 3;
-        } else if (b >= 0xC0) {
-            c = b & 0x1F;
-            len = 2;
-        }
-        for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(c);
-        i += len;
-    }
+    for_each_utf8_char(s, [&](char32_t c) { out.push_back(c); });
     return out;
 }
 
