@@ -91,6 +91,47 @@ bool same_drawing(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_op);
 }
 
+namespace {
+
+std::size_t steps_of(const DrawOp& op) {
+    return op.kind == DrawOp::Kind::picture && op.picture ? op.picture->ops().size() : 1;
+}
+
+std::size_t steps_of(const std::vector<DrawOp>& ops) {
+    std::size_t steps = 0;
+    for (const DrawOp& op : ops) steps += steps_of(op);
+    return steps;
+}
+
+// Two pictures put in the same place the same way, whatever they draw.
+bool same_frame(const DrawOp& a, const DrawOp& b) {
+    if (a.kind != DrawOp::Kind::picture || b.kind != DrawOp::Kind::picture || !a.picture || !b.picture) return false;
+    DrawOp x = a, y = b;
+    x.picture = y.picture = nullptr;
+    return same_op(x, y) && a.picture->width_pt() == b.picture->width_pt() &&
+           a.picture->height_pt() == b.picture->height_pt();
+}
+
+}  // namespace
+
+std::size_t shared_steps(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b) {
+    std::size_t steps = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (same_op(a[i], b[i])) {
+            steps += steps_of(a[i]);
+            continue;
+        }
+        if (same_frame(a[i], b[i])) {
+            const auto &p = a[i].picture->ops(), &q = b[i].picture->ops();
+            std::size_t k = 0;
+            while (k < p.size() && k < q.size() && same_op(p[k], q[k])) ++k;
+            steps += k;
+        }
+        break;
+    }
+    return steps;
+}
+
 double PictureBox::text_width(std::string_view text) const {
     const double px = text_metrics().width(DrawingSurface::font, text, this);
     return px * std::fabs(scale_width()) / std::max(1, width());
@@ -158,6 +199,11 @@ int kept_drawings = 6;
 
 void PictureBox::set_kept_drawings(int count) { kept_drawings = std::max(1, count); }
 
+bool PictureBox::same_frame(const Kept& k, const QTransform& to_device) const {
+    return k.left == scale_left() && k.top == scale_top() && k.width == scale_width() && k.height == scale_height() &&
+           k.size == size() && k.background == background && k.to_device == to_device;
+}
+
 bool PictureBox::is_current(const Kept& k) const {
     return k.left == scale_left() && k.top == scale_top() && k.width == scale_width() && k.height == scale_height() &&
            k.size == size() && k.background == background && same_drawing(k.ops, ops());
@@ -165,13 +211,28 @@ bool PictureBox::is_current(const Kept& k) const {
 
 bool PictureBox::shows_current_drawing() const { return !kept_.empty() && is_current(kept_.front()); }
 
-void PictureBox::paint_drawing(QPainter& painter) {
-    painter.fillRect(rect(), background);
+void PictureBox::paint_drawing(QPainter& painter, std::size_t first, std::size_t end) {
+    if (first == 0) painter.fillRect(rect(), background);
     PainterSurface surface(painter, QRectF(rect()));
     surface.set_scale(scale_left(), scale_top(), scale_left() + scale_width(), scale_top() + scale_height());
     ReplayMapping identity;
     identity.map = [](const Point& p) { return p; };
-    replay_ops(ops(), surface, identity);
+    const std::vector<DrawOp>& all = ops();
+    std::size_t step = 0;
+    for (std::size_t i = 0; i < all.size() && step < end; ++i) {
+        const DrawOp& op = all[i];
+        const std::size_t n = steps_of(op);
+        if (step >= first && step + n <= end) {
+            replay_ops(std::span(all).subspan(i, 1), surface, identity);
+        } else if (step + n > first && n > 0) {
+            // Part of a picture, put in place as the whole one would be.
+            const Point tl = identity.map({op.rect.left, op.rect.top});
+            const Point br = identity.map({op.rect.left + op.rect.width, op.rect.top + op.rect.height});
+            op.picture->replay(surface, Rect{tl.x, tl.y, br.x - tl.x, br.y - tl.y}, std::max(first, step) - step,
+                               std::min(end, step + n) - step);
+        }
+        step += n;
+    }
 }
 
 // A kept image holds the widget's pixels on the device, drawn at their true device position (Qt's
@@ -180,28 +241,56 @@ void PictureBox::paint_drawing(QPainter& painter) {
 // one, through a view of it that starts at the device's top, clipped to the widget's pixels, and
 // then copied out. Pixels the drawing does not reach stay transparent and leave the screen as it
 // was, like painting in place.
+//
+// A drawing that begins with the kept beginning starts from its pixels. One that shares more of
+// its beginning with the drawing painted before it keeps that part as the new beginning.
 PictureBox::Kept PictureBox::make_image(const QTransform& to_device, const QRect& pixels) {
     static auto& scratch = *new QImage;  // kept past the application's end, as Qt images must be
     const QSize rows(pixels.right() + 1, pixels.height());
     if (scratch.width() < rows.width() || scratch.height() < rows.height())
         scratch = QImage(rows.expandedTo(scratch.size()), QImage::Format_ARGB32_Premultiplied);
     const qsizetype line = scratch.bytesPerLine();
-    for (int y = 0; y < rows.height(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(scratch.scanLine(y)) + pixels.left(), pixels.width(), QRgb{0});
+    const QRect region(pixels.left(), 0, pixels.width(), pixels.height());
+
+    const std::size_t steps = steps_of(ops());
+    std::size_t first = 0, shared = 0;
+    if (beginning_steps_ > 0 && same_frame(beginning_, to_device) &&
+        shared_steps(ops(), beginning_.ops) >= beginning_steps_)
+        first = beginning_steps_;
+    if (!kept_.empty() && same_frame(kept_.front(), to_device)) shared = shared_steps(ops(), kept_.front().ops);
+    if (shared <= first || shared >= steps) shared = 0;
+
+    for (int y = 0; y < rows.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(scratch.scanLine(y)) + pixels.left();
+        if (first > 0)
+            std::copy_n(reinterpret_cast<const QRgb*>(beginning_.image.constScanLine(y)), pixels.width(), row);
+        else
+            std::fill_n(row, pixels.width(), QRgb{0});
+    }
     QImage view(scratch.bits() - pixels.top() * line, scratch.width(), pixels.bottom() + 1, line,
                 QImage::Format_ARGB32_Premultiplied);
     // Fonts are sized for the widget's resolution, not the image's default one.
     view.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
     view.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
-    {
+    const auto paint = [&](std::size_t from, std::size_t to) {
         QPainter painter(&view);
         painter.setClipRect(pixels);  // only these rows of the view are there
         painter.setTransform(to_device);
-        paint_drawing(painter);
+        paint_drawing(painter, from, to);
+    };
+    const auto taken = [&] {
+        return Kept{ops(),         scale_left(),   scale_top(),
+                    scale_width(), scale_height(), size(),
+                    background,    to_device,      scratch.copy(region)};
+    };
+    if (shared > 0) {
+        paint(first, shared);
+        beginning_ = taken();
+        beginning_steps_ = shared;
+        first = shared;
     }
-    return Kept{ops(),         scale_left(),   scale_top(),
-                scale_width(), scale_height(), size(),
-                background,    to_device,      scratch.copy(QRect(pixels.left(), 0, pixels.width(), pixels.height()))};
+    paint(first, steps);
+    return taken();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

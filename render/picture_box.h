@@ -4,7 +4,9 @@
 // Painting goes through kept images of the drawing, made at the screen's pixel density and at the
 // widget's exact place on the device pixel grid, so repainting an unchanged box is a copy of pixels
 // that are the same as painting it afresh. The box keeps the images of its last few drawings, so
-// going back to an earlier design copies its picture again. Drawing on the box asks for a repaint
+// going back to an earlier design copies its picture again. A new drawing that begins like the
+// one before it (the same members under other bolts, say) starts from a kept image of that common
+// beginning and paints only the rest. Drawing on the box asks for a repaint
 // only when, once the current event is handled, the box holds other operations than the ones on
 // screen: a recalculation that draws the same again costs no paint.
 #pragma once
@@ -62,16 +64,27 @@ class PictureBox : public QWidget, public RecordingSurface {
     };
 
     void note_change();
+    bool same_frame(const Kept& kept, const QTransform& to_device) const;
     bool is_current(const Kept& kept) const;
     bool shows_current_drawing() const;
-    void paint_drawing(QPainter& painter);
+    // Paints the steps [first, end) of the drawing (see shared_steps); the background with the first.
+    void paint_drawing(QPainter& painter, std::size_t first = 0, std::size_t end = static_cast<std::size_t>(-1));
     Kept make_image(const QTransform& to_device, const QRect& pixels);
 
     std::vector<Kept> kept_;  // the one on screen first
+    // The image of the first beginning_steps_ steps of the drawing it holds (its ops), the part
+    // that the last new drawing shared with the one before it.
+    Kept beginning_;
+    std::size_t beginning_steps_ = 0;
     bool check_pending_ = false;
 };
 
 // Whether two lists of drawing operations draw the same (pictures compared by their content).
 bool same_drawing(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b);
+
+// Painting a list of operations is a row of steps: one per operation, and for a picture one per
+// operation of the picture. How many steps two lists share from their start: painted on the same
+// box, both give the same pixels up to there.
+std::size_t shared_steps(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b);
 
 }  // namespace lodrex

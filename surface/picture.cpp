@@ -1,10 +1,11 @@
 #include "surface/picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lodrex {
 
-void replay_ops(const std::vector<DrawOp>& ops, DrawingSurface& target, const ReplayMapping& m) {
+void replay_ops(std::span<const DrawOp> ops, DrawingSurface& target, const ReplayMapping& m) {
     const Font saved_font = target.font;
     const Colour saved_colour = target.fore_colour;
     const double saved_width = target.line_width;
@@ -54,7 +55,7 @@ void replay_ops(const std::vector<DrawOp>& ops, DrawingSurface& target, const Re
     target.line_style = saved_style;
 }
 
-void Picture::replay(DrawingSurface& target, const Rect& rect) const {
+void Picture::replay(DrawingSurface& target, const Rect& rect, std::size_t first_op, std::size_t end_op) const {
     ReplayMapping m;
     m.map = [&](const Point& p) {
         return Point{rect.left + p.x / 100.0 * rect.width, rect.top + (100.0 - p.y) / 100.0 * rect.height};
@@ -63,7 +64,9 @@ void Picture::replay(DrawingSurface& target, const Rect& rect) const {
     m.font_scale = std::fabs(rect.height) * target.points_per_unit_y() / height_pt_;
     m.radius_scale_x = std::fabs(rect.width) / 100.0;
     m.radius_scale_y = std::fabs(rect.height) / 100.0;
-    replay_ops(ops_, target, m);
+    end_op = std::min(end_op, ops_.size());
+    first_op = std::min(first_op, end_op);
+    replay_ops(std::span(ops_).subspan(first_op, end_op - first_op), target, m);
 }
 
 PictureRecorder::PictureRecorder(double width_pt, double height_pt)

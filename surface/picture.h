@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "surface/recording_surface.h"
@@ -20,8 +21,10 @@ class Picture {
     double height_pt() const { return height_pt_; }
     const std::vector<DrawOp>& ops() const { return ops_; }
 
-    // Replays the operations onto the surface, mapped into the rectangle.
-    void replay(DrawingSurface& target, const Rect& rect) const;
+    // Replays the operations onto the surface, mapped into the rectangle; only those from first_op
+    // up to end_op when they are given (a drawing painted in parts).
+    void replay(DrawingSurface& target, const Rect& rect, std::size_t first_op = 0,
+                std::size_t end_op = static_cast<std::size_t>(-1)) const;
 
   private:
     double width_pt_, height_pt_;
@@ -36,7 +39,7 @@ struct ReplayMapping {
     double radius_scale_x = 1.0;
     double radius_scale_y = 1.0;
 };
-void replay_ops(const std::vector<DrawOp>& ops, DrawingSurface& target, const ReplayMapping& mapping);
+void replay_ops(std::span<const DrawOp> ops, DrawingSurface& target, const ReplayMapping& mapping);
 
 // Draw on it like on any surface (0..100 both ways, y upwards), then take the picture.
 class PictureRecorder : public RecordingSurface {

@@ -131,5 +131,75 @@ TEST(PictureBoxImage, ComparesPicturesByWhatTheyDraw) {
     EXPECT_FALSE(same_drawing({a}, {b}));
 }
 
+// A diagram like the spacing diagrams: large filled members first, then bolts and names that
+// depend on the layout.
+std::shared_ptr<const Picture> diagram(int bolts) {
+    PictureRecorder rec(120, 90);
+    rec.fore_colour = rgb(230, 200, 150);
+    rec.polygon({{2, 10}, {98, 40}, {95, 60}, {4, 28}}, true);
+    rec.fore_colour = rgb(180, 140, 90);
+    rec.polygon({{30, 2}, {55, 3}, {60, 97}, {33, 95}}, true);
+    rec.fore_colour = kBlack;
+    for (int i = 0; i < bolts; ++i) rec.circle(35 + 7.3 * i, 30 + 4.1 * i, 3.2, true);
+    rec.set_font("arial", 9);
+    rec.print_at(10, 90, "a" + std::to_string(bolts));
+    return rec.finish();
+}
+
+// Draws a title and a diagram, as the window's boxes do: the title's text and the diagram's
+// bolts make the drawings differ early or late.
+void draw_titled(DrawingSurface& s, const std::string& title, int bolts) {
+    s.set_scale(0, 100, 100, 0);
+    s.set_font("arial", 8);
+    s.print_at(3, 98, "Spacing");
+    s.print_at(40, 98, title);
+    s.draw_picture(diagram(bolts), Rect{5, 90, 90, -85});
+}
+
+TEST(PictureBoxImage, ADrawingBegunLikeTheOneBeforeHasTheSamePixels) {
+    ShownBox s;
+    const auto grabbed = [&] { return s.box->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    const auto direct = [&](const std::string& title, int bolts) {
+        QImage image(s.box->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        PainterSurface surface(p, QRectF(image.rect()));
+        draw_titled(surface, title, bolts);
+        return image;
+    };
+    // In turn: new, sharing the members with the last (kept as the beginning), starting from that
+    // beginning, back to an earlier one, sharing only the first text, the beginning kept before, a
+    // drawing that ends where the beginning ends, and one that shares a part of it.
+    const struct {
+        const char* title;
+        int bolts;
+    } walk[] = {{"A", 2}, {"A", 3}, {"A", 4}, {"A", 2}, {"B", 2}, {"B", 6}, {"B", 0}, {"C", 1}, {"A", 5}};
+    for (const auto& step : walk) {
+        s.box->clear();
+        draw_titled(*s.box, step.title, step.bolts);
+        EXPECT_EQ(grabbed(), direct(step.title, step.bolts)) << step.title << step.bolts;
+    }
+}
+
+TEST(PictureBoxImage, CountsTheStepsTwoDrawingsShare) {
+    RecordingSurface a, b;
+    draw_titled(a, "A", 2);
+    draw_titled(b, "A", 3);
+    // Two texts, then the two members and the first two bolts of the picture.
+    EXPECT_EQ(shared_steps(a.ops(), b.ops()), 2u + 4u);
+    EXPECT_EQ(shared_steps(a.ops(), a.ops()), 2u + 2u + 2u + 1u);
+    b.clear();
+    draw_titled(b, "B", 2);
+    EXPECT_EQ(shared_steps(a.ops(), b.ops()), 1u);
+    // A picture put elsewhere shares nothing of its contents.
+    b.clear();
+    draw_titled(b, "A", 2);
+    b.draw_picture(diagram(2), Rect{5, 90, 90, -84});
+    RecordingSurface c;
+    draw_titled(c, "A", 2);
+    c.draw_picture(diagram(2), Rect{5, 90, 90, -85});
+    EXPECT_EQ(shared_steps(b.ops(), c.ops()), 2u + 5u);
+}
+
 }  // namespace
 }  // namespace lodrex
