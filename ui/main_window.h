@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "files/project_record.h"
 #include "spacing/spacing_table.h"
@@ -150,6 +151,9 @@ class MainWindow : public QMainWindow {
     bool restoring_ = false;  // an undo or redo is putting a snapshot on screen      // what was last opened, saved or
                               // started anew (language left out)
     bool placed_ = false;  // moved inside the screen with the window manager's real frame
+    // The language and connection type whose captions are on the controls (the captions depend
+    // on nothing else); none before the first recalculation.
+    std::optional<std::pair<Language, int>> captions_shown_;
 };
 
 }  // namespace lodrex

@@ -170,7 +170,11 @@ std::string MainWindow::label_text(const DesignField& field, std::optional<doubl
 
 void MainWindow::recalculate() {
     if (!s_.standard_dims) read_free_sections();
-    apply_language_texts(this, s_);
+    // Captions are set again only when the language or the connection type changed.
+    if (const std::pair shown{s_.language, static_cast<int>(s_.connection_type)}; captions_shown_ != shown) {
+        apply_language_texts(this, s_);
+        captions_shown_ = shown;
+    }
     const RecalcOutcome outcome = recalculate_design(s_, table_);
     const bool complete = outcome == RecalcOutcome::done;
 
