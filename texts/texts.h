@@ -1,13 +1,15 @@
 // The text catalogue: every text the program shows in more than one language, looked up by an id
 // the compiler knows and a language.
 //
-// The rows live in texts/*.def, one file per area (window captions, accessible names, window
-// messages, files, sheet, report, drawings, help window titles, command line, new projects), all
+// The rows live in texts/*.def, one file per area (words several areas share, window captions,
+// class dialog captions, accessible names, the window's other texts, sheet, report, report and
+// drawing files, file messages, drawings, explanation windows, the design's own names), all
 // listed in texts/all_texts.def. A row is
 //     LODREX_TEXT(id, "Norwegian", "English")
 // or, for a window caption that is applied to the control of that objectName,
 //     LODREX_CAPTION(id, "control", "Norwegian", "English")
-// The language columns follow the Language enum (texts/language.h). A text is used exactly as
+// The language columns follow the Language enum (texts/language.h, which says how a language
+// is added). A text is used exactly as
 // it stands, blanks and spelling included; a cell that is deliberately empty is written kNoText.
 // Texts that read the same in every language and are never picked by language (units, symbols,
 // formulas) are not here.
