@@ -16,6 +16,7 @@
 #include "design/open_design.h"
 #include "files/record_state.h"
 #include "drawings/drawings.h"
+#include "model/design_fields.h"
 #include "model/parse_number.h"
 #include "model/tables.h"
 #include "render/image_export.h"
@@ -204,15 +205,15 @@ void MainWindow::show_inputs() {
     check_quietly(s_.standard_dims ? c_.Opt_stand : c_.Opt_valg, true);
     c_.Fra_standard->setEnabled(s_.standard_dims);
     c_.Fra_valgfri->setEnabled(!s_.standard_dims);
-    c_.Txt_b1->setText(QString::fromStdString(fmt(s_.b1, "0.0")));
-    c_.Txt_h1->setText(QString::fromStdString(fmt(s_.h1, "0.0")));
-    c_.Txt_b2->setText(QString::fromStdString(fmt(s_.b2, "0.0")));
-    c_.Txt_h2->setText(QString::fromStdString(fmt(s_.h2, "0.0")));
+    c_.Txt_b1->setText(QString::fromStdString(box_text(design_field("b1"))));
+    c_.Txt_h1->setText(QString::fromStdString(box_text(design_field("h1"))));
+    c_.Txt_b2->setText(QString::fromStdString(box_text(design_field("b2"))));
+    c_.Txt_h2->setText(QString::fromStdString(box_text(design_field("h2"))));
 
     check_quietly(s_.load_p < 0.0f ? c_.Opt_strekk : c_.Opt_trykk, true);  // a zero load reads as compression
     c_.Opt_strekk->setEnabled(true);
-    c_.Txt_last->setText(QString::fromStdString(fmt(std::fabs(s_.load_p), "0.0")));
-    c_.Txt_alp->setText(QString::fromStdString(fmt(s_.alpha, "0.0")));
+    c_.Txt_last->setText(QString::fromStdString(box_text(design_field("load_p"), std::fabs(s_.load_p))));
+    c_.Txt_alp->setText(QString::fromStdString(box_text(design_field("alpha"))));
 
     if (s_.connection_type >= 1 && s_.connection_type <= 5) check_quietly(c_.Cmd_type[s_.connection_type - 1], true);
     show_shear_options();
@@ -220,7 +221,7 @@ void MainWindow::show_inputs() {
     check_quietly(c_.Check_man, s_.manual_he);
     c_.Txt_man_he->setEnabled(s_.manual_he);
     c_.Lbl_man_he->setEnabled(s_.manual_he);
-    if (s_.manual_he) c_.Txt_man_he->setText(QString::fromStdString(fmt(s_.he_manual_value, "0")));
+    if (s_.manual_he) c_.Txt_man_he->setText(QString::fromStdString(box_text(design_field("he_manual_value"))));
 
     check_quietly(c_.Cmd_boltetype[s_.layout_alt == LayoutAlt::a ? 0 : 1], true);
     select_quietly(c_.Comb_bolt_avstand, s_.spacing_index);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "model/design_fields.h"
 #include "model/tables.h"
 #include "ui/detail_window.h"
 #include "ui/explanation_windows.h"
@@ -78,7 +79,7 @@ void MainWindow::choose_connection_type(int index) {
     s_.spacing_index = 0;
     s_.connection_type = static_cast<std::int16_t>(index + 1);
     s_.alpha = index < 3 ? 27.0f : 90.0f;
-    c_.Txt_alp->setText(QString::fromStdString(fmt(s_.alpha, "0.0")));
+    c_.Txt_alp->setText(QString::fromStdString(box_text(design_field("alpha"))));
     if (index < 3) {
         c_.Txt_alp->setVisible(true);
         c_.Lbl_alp->setVisible(true);
