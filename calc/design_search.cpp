@@ -121,7 +121,7 @@ SearchResult search_designs(const DesignState& current) {
     return result;
 }
 
-void apply_suggestion(DesignState& s, const Suggestion& suggestion) {
+void apply_suggestion(DesignInputs& s, const Suggestion& suggestion) {
     s.bolt_index = suggestion.bolt_index;
     s.bolt_count_index = suggestion.bolt_count_index;
     s.layout_alt = suggestion.layout_alt;

@@ -80,6 +80,6 @@ SearchResult search_designs(const DesignState& current);
 
 // Writes the suggestion's inputs into the design and switches manual he off, so that the next
 // calculation pass gives the suggestion's results.
-void apply_suggestion(DesignState& s, const Suggestion& suggestion);
+void apply_suggestion(DesignInputs& s, const Suggestion& suggestion);
 
 }  // namespace lodrex

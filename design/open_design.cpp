@@ -6,7 +6,13 @@ namespace lodrex {
 
 void prepare_new_design(DesignState& s) {
     s.loading = true;
+    s.file_title = new_file_title(s.language);
     apply_new_project_defaults(s);
+}
+
+void take_record(DesignState& s, const ProjectRecord& record) {
+    s.loading = true;
+    apply_project_record(s, record);
 }
 
 void start_design(DesignState& s, SpacingTable& table) {
@@ -15,7 +21,7 @@ void start_design(DesignState& s, SpacingTable& table) {
 }
 
 RecalcOutcome open_record(DesignState& s, SpacingTable& table, const ProjectRecord& record) {
-    apply_project_record(s, record);
+    take_record(s, record);
     return recalculate_design(s, table);
 }
 

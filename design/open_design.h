@@ -10,8 +10,13 @@
 
 namespace lodrex {
 
-// The new-project defaults in the state's language, the program setting the controls (loading).
+// The new-project defaults and file title in the state's language, the program setting the
+// controls (loading).
 void prepare_new_design(DesignState& s);
+
+// A checked record applied to the inputs, the program setting the controls (loading). The
+// caller recalculates.
+void take_record(DesignState& s, const ProjectRecord& record);
 
 // Start-up: prepare_new_design and the first pass.
 void start_design(DesignState& s, SpacingTable& table);

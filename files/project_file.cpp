@@ -228,7 +228,7 @@ ReadProjectResult read_project_file(const std::filesystem::path& path) {
     return result;
 }
 
-std::optional<FileError> open_project_file(const std::filesystem::path& path, DesignState& s) {
+std::optional<FileError> open_project_file(const std::filesystem::path& path, DesignInputs& s) {
     auto read = read_project_file(path);
     if (!read.ok()) return read.error;
     apply_project_record(s, read.record);

@@ -45,7 +45,7 @@ ReadProjectResult read_project_file(const std::filesystem::path& path);
 
 // Opening: reads and checks the file, and only when it can be used applies it to the state
 // (apply_project_record). On an error the state is exactly as it was. The caller recalculates.
-std::optional<FileError> open_project_file(const std::filesystem::path& path, DesignState& s);
+std::optional<FileError> open_project_file(const std::filesystem::path& path, DesignInputs& s);
 
 // Writes the record (exactly kProjectRecordSize bytes) in place of whatever is at the path.
 // Returns the error when it failed; the old file is then untouched and no temporary is left.

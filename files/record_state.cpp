@@ -26,7 +26,7 @@ Doubled doubled_from_flags(bool double_shear_1, bool double_shear_2) {
     return Doubled::none;
 }
 
-ProjectRecord fill_project_record(const DesignState& s, const std::string& project_text,
+ProjectRecord fill_project_record(const DesignInputs& s, const std::string& project_text,
                                   const std::string& identification_text) {
     ProjectRecord r;
     r.file_version = fixed_width(s.file_version, 5);
@@ -34,7 +34,8 @@ ProjectRecord fill_project_record(const DesignState& s, const std::string& proje
     r.identification = fixed_width(identification_text, 60);
     r.language = language_text(s.language);
     r.load_duration_class = s.load_duration_class;
-    r.load_duration_text = fixed_width(s.load_duration_text, 15);
+    // The file keeps 15 of the caption's 20 characters.
+    r.load_duration_text = fixed_width(load_duration_name(s.load_duration_class, s.language).value_or(""), 15);
     r.service_class = s.service_class;
     r.gamma_m = s.gamma_m;
     r.with_connectors = s.with_connectors;
@@ -69,21 +70,17 @@ ProjectRecord fill_project_record(const DesignState& s, const std::string& proje
     return r;
 }
 
-void apply_project_record(DesignState& s, const ProjectRecord& r) {
-    s.loading = true;
+void apply_project_record(DesignInputs& s, const ProjectRecord& r) {
     s.file_version = r.file_version;
     s.project_name = r.project_name;
     s.identification = r.identification;
     s.language = language_from_text(r.language);
     s.load_duration_class = r.load_duration_class;
-    // The file keeps 15 of the caption's 20 characters.
-    s.load_duration_text = fixed_width(r.load_duration_text, 20);
     s.service_class = r.service_class;
     s.gamma_m = r.gamma_m;
     s.with_connectors = r.with_connectors;  // the connector choice decides, whatever bolts_only said
     s.bolt_index = r.bolt_index;
     s.connector_index = r.connector_index;
-    if (const auto c = lookup_connector(r.connector_index)) s.connector_diameter = c->D;
     s.bolt_count_index = r.bolt_count_index;
     s.member_kind = member_kind_from_text(r.member_kind).value_or(MemberKind::sawn);
     s.sawn_class_index = r.sawn_class_index;

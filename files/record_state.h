@@ -1,6 +1,6 @@
-// Between the design state and the project record: filling a record for saving, and applying
-// a read (and already checked) record to the design state. The window mirrors its controls
-// itself after applying. This is the one place where the record's words ("Nor", "tre_bjelke",
+// Between the design's inputs and the project record: filling a record for saving, and applying
+// a read (and already checked) record to the inputs. The window mirrors its controls itself
+// after applying. This is the one place where the record's words ("Nor", "tre_bjelke",
 // "a", the single/doubled flag pairs) meet the design's enums.
 #pragma once
 
@@ -35,12 +35,14 @@ const char* layout_alt_text(LayoutAlt alt);
 Doubled doubled_from_flags(bool double_shear_1, bool double_shear_2);
 
 // The record of the present design. The project name and identification come from the
-// window's two text boxes, which may be ahead of the state's copies.
-ProjectRecord fill_project_record(const DesignState& s, const std::string& project_text,
+// window's two text boxes, which may be ahead of the inputs' copies. The load-duration caption
+// is the class's name in the inputs' language, as the calculation pass shows it.
+ProjectRecord fill_project_record(const DesignInputs& s, const std::string& project_text,
                                   const std::string& identification_text);
 
-// Copies every stored field into the state, in the order opening uses. Sets `loading`; the
-// recalculation that follows clears it. The record must have passed validate_project_record.
-void apply_project_record(DesignState& s, const ProjectRecord& record);
+// Copies every stored input into the inputs, in the order opening uses. The record's
+// load-duration caption is not read: the calculation pass writes it for the class and language.
+// The record must have passed validate_project_record.
+void apply_project_record(DesignInputs& s, const ProjectRecord& record);
 
 }  // namespace lodrex

@@ -4,8 +4,10 @@
 
 namespace lodrex {
 
-void apply_new_project_defaults(DesignState& s) {
-    s.file_title = text(TextId::new_file_title, s.language);
+// The texts of a new project come from the catalogue, in the given language.
+std::string new_file_title(Language language) { return text(TextId::new_file_title, language); }
+
+void apply_new_project_defaults(DesignInputs& s) {
     s.project_name = text(TextId::new_project_name, s.language);
     s.identification = text(TextId::new_identification, s.language);
     s.load_duration_class = 1;
@@ -13,7 +15,6 @@ void apply_new_project_defaults(DesignState& s) {
     s.gamma_m = 1.3f;
     s.with_connectors = false;
     s.connector_index = 1;
-    s.connector_diameter = 62.0f;
     s.bolt_count_index = 1;
     s.bolt_index = 6;
     s.member_kind = MemberKind::sawn;
@@ -33,7 +34,7 @@ void apply_new_project_defaults(DesignState& s) {
     s.spacing_index = 0;
 }
 
-int type_digit(const DesignState& s) {
+int type_digit(const DesignResults& s) {
     if (s.shear_code.empty()) return 0;
     const char c = s.shear_code[0];
     return (c >= '1' && c <= '5') ? c - '0' : 0;

@@ -50,7 +50,7 @@ std::optional<Section> lookup_section(MemberKind member_kind, int row) {
     return list[row];
 }
 
-bool section_of(DesignState& s, MemberKind member_kind, int member, int row) {
+bool section_of(DesignInputs& s, MemberKind member_kind, int member, int row) {
     const auto& list = section_list(member_kind);
     if (row < 0 || row >= static_cast<int>(list.size())) return false;
     const Section* sec = &list[static_cast<std::size_t>(row)];

@@ -22,6 +22,6 @@ std::optional<Section> lookup_section(MemberKind member_kind, int row);
 
 // Sets b and h of member 1 or 2 from the row of the kind's list; an unknown row changes nothing.
 // Returns whether it changed them.
-bool section_of(DesignState& s, MemberKind member_kind, int member, int row);
+bool section_of(DesignInputs& s, MemberKind member_kind, int member, int row);
 
 }  // namespace lodrex

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "design/open_design.h"
 #include "files/record_state.h"
 #include "texts/texts.h"
 #include "ui/language_texts.h"
@@ -321,7 +322,7 @@ void FileCommands::new_project() {
 
 void FileCommands::apply_file(const std::string& path, const ProjectRecord& record) {
     DesignState& s = w_.state();
-    apply_project_record(s, record);
+    take_record(s, record);
     s.file_title = path;
     w_.set_project_caption();
     w_.show_inputs();

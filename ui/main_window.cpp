@@ -149,7 +149,7 @@ void MainWindow::restore_snapshot(const ProjectRecord& record) {
     ProjectRecord r = record;
     r.language = language_text(s_.language);  // undo changes the design, never the language it is read in
     const std::string file = s_.file_title;
-    apply_project_record(s_, r);
+    take_record(s_, r);
     s_.file_title = file;
     show_inputs();
     recalculate();  // clears loading, shows the caption with or without the unsaved mark

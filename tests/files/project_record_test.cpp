@@ -205,9 +205,9 @@ TEST(ApplyRecord, ModesDecideWhichStoredValuesAreRead) {
     EXPECT_EQ(s.b1, 73);
     EXPECT_EQ(s.h1, 198);
     EXPECT_EQ(s.he_manual_value, 55);
-    EXPECT_EQ(s.connector_diameter, 48);  // D50 spaces as 48
-    EXPECT_EQ(s.load_duration_text, "Kortidslast         ");
-    EXPECT_TRUE(s.loading);
+    EXPECT_EQ(s.connector_index, 0);
+    // The file's caption is not read: a saved record names the class in the design's language.
+    EXPECT_EQ(fill_project_record(s, "", "").load_duration_text, "Permanent      ");
 
     r.standard_dims = false;
     r.sawn_dim_index_1 = 9;  // ignored in free-input mode

@@ -98,7 +98,7 @@ TEST(Defaults, NewProject) {
     apply_new_project_defaults(e);
     EXPECT_EQ(e.project_name, "Project 1");
     EXPECT_EQ(e.identification, "Bolt Connections -1");
-    EXPECT_EQ(e.file_title, "New File");
+    EXPECT_EQ(new_file_title(Language::eng), "New File");
 }
 
 TEST(FixedWidth, CountsCharactersNotBytes) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "calc/recalculate.h"
+#include "design/open_design.h"
 #include "model/design_state.h"
 #include "model/tables.h"
 #include "render/page_printer.h"
@@ -218,7 +219,7 @@ void reports() {
         for (const Case& c : kSheetCases) {
             DesignState s;
             SpacingTable t;
-            apply_new_project_defaults(s);
+            prepare_new_design(s);
             s.language = std::string(language) == "Eng" ? Language::eng : Language::nor;
             s.project_name = "Review";
             c.change(s);
