@@ -11,6 +11,7 @@
 #include "files/cp1252.h"
 #include "files/record_state.h"
 #include "files/shown_text.h"
+#include "model/design_rules.h"
 
 namespace lodrex {
 namespace {
@@ -79,8 +80,10 @@ std::optional<std::string> value_rule(const std::string& name, const std::string
     return std::nullopt;
 }
 
-// The pairs the window keeps consistent: one of bolts only / with connectors, one of single /
-// doubled per member, at most one member doubled, and alpha 90 for types 4 and 5.
+// The record spells some inputs as two flags: one of bolts only / with connectors, one of single /
+// doubled per member. A flag given alone sets its partner; a pair given both ways is refused.
+// Then the design's rules (model/design_rules.h): at most one member doubled, and the angle of
+// the types that fix it.
 std::optional<std::string> keep_pairs(ProjectRecord& r, const std::set<std::string>& given) {
     const auto pair = [&](const char* first, bool& a, const char* second, bool& b) -> std::optional<std::string> {
         const bool has_a = given.count(first) > 0, has_b = given.count(second) > 0;
@@ -92,10 +95,10 @@ std::optional<std::string> keep_pairs(ProjectRecord& r, const std::set<std::stri
     if (auto e = pair("with_connectors", r.with_connectors, "bolts_only", r.bolts_only)) return e;
     if (auto e = pair("double_shear_1", r.double_shear_1, "single_shear_1", r.single_shear_1)) return e;
     if (auto e = pair("double_shear_2", r.double_shear_2, "single_shear_2", r.single_shear_2)) return e;
-    if (r.double_shear_1 && r.double_shear_2) return std::string("only one member can be doubled");
-    if (r.connection_type == 4 || r.connection_type == 5) {
-        if (given.count("alpha") && r.alpha != 90.0f) return std::string("alpha is 90 for connection types 4 and 5");
-        r.alpha = 90.0f;
+    if (!doubled_member(r.double_shear_1, r.double_shear_2)) return std::string("only one member can be doubled");
+    if (const auto alpha = fixed_alpha(r.connection_type)) {
+        if (given.count("alpha") && r.alpha != *alpha) return std::string("alpha is 90 for connection types 4 and 5");
+        r.alpha = *alpha;
     }
     return std::nullopt;
 }

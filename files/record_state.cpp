@@ -1,5 +1,6 @@
 #include "files/record_state.h"
 
+#include "model/design_rules.h"
 #include "model/tables.h"
 
 namespace lodrex {
@@ -21,9 +22,7 @@ LayoutAlt layout_alt_from_text(const std::string& text) { return text == "b" ? L
 const char* layout_alt_text(LayoutAlt alt) { return alt == LayoutAlt::b ? "b" : "a"; }
 
 Doubled doubled_from_flags(bool double_shear_1, bool double_shear_2) {
-    if (double_shear_1 && !double_shear_2) return Doubled::member_1;
-    if (double_shear_2 && !double_shear_1) return Doubled::member_2;
-    return Doubled::none;
+    return doubled_member(double_shear_1, double_shear_2).value_or(Doubled::none);
 }
 
 ProjectRecord fill_project_record(const DesignInputs& s, const std::string& project_text,

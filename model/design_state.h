@@ -16,9 +16,9 @@ namespace lodrex {
 inline constexpr const char* kProgramVersion = LODREX_VERSION;
 
 // The design as the engineer entered it: everything a project file holds and the window's
-// input controls set, and nothing else. The new-project defaults and the record mapping work
-// on this part only; the calculation pass reads it and writes only the free sections b1..h2
-// from the standard rows.
+// input controls set, and nothing else. The new-project defaults, the record mapping and the
+// rules of design_rules.h work on this part only; the calculation pass reads it and writes
+// only the free sections b1..h2 from the standard rows.
 struct DesignInputs {
     // --- Project identity and texts -------------------------------------------------------
     std::string file_version = kProgramVersion;  // text 5, the version of the file opened

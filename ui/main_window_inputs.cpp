@@ -1,5 +1,6 @@
-// Input handlers of the main window: buttons, options and lists. Each writes its input into the
-// design state, keeps the option groups consistent and recalculates. Handlers marked guarded do
+// Input handlers of the main window: buttons, options and lists. Each changes the inputs through
+// the design's rules (model/design_rules.h), mirrors what the rule changed in the controls and
+// recalculates. Handlers marked guarded do
 // nothing while the program itself is setting controls (`loading`). The program's own control
 // changes never raise these handlers: lists report `activated` and buttons `clicked`, which only
 // the user's actions emit.
@@ -10,9 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
 
 #include "model/design_fields.h"
+#include "model/design_rules.h"
 #include "model/tables.h"
 #include "ui/detail_window.h"
 #include "ui/explanation_windows.h"
@@ -65,64 +66,57 @@ void MainWindow::connect_inputs() {
             [this] { show_explanation(this, ExplanationKind::splitting, s_.language); });
 }
 
-// A connection type changes the design only: single shear, manual he off, the angle of the type,
-// the first spacing. The project's name, identification, file and caption stay.
+// A connection type changes the design only (set_connection_type). The project's name,
+// identification, file and caption stay.
 void MainWindow::choose_connection_type(int index) {
     if (s_.loading) return;
+    const bool had_manual_he = c_.Check_man->isChecked() || s_.manual_he;
+    set_connection_type(s_, index + 1);
     check_quietly(c_.Cmd_type[index], true);
-    if (c_.Check_man->isChecked() || s_.manual_he) {
+    if (had_manual_he) {
         check_quietly(c_.Check_man, false);
-        s_.manual_he = false;
         c_.Txt_man_he->setEnabled(false);
         c_.Lbl_man_he->setEnabled(false);
     }
-    s_.spacing_index = 0;
-    s_.connection_type = static_cast<std::int16_t>(index + 1);
-    s_.alpha = index < 3 ? 27.0f : 90.0f;
     c_.Txt_alp->setText(QString::fromStdString(box_text(design_field("alpha"))));
-    if (index < 3) {
+    if (!fixed_alpha(s_.connection_type)) {
         c_.Txt_alp->setVisible(true);
         c_.Lbl_alp->setVisible(true);
     }
-    s_.doubled = Doubled::none;
     show_shear_options();
     recalculate();
 }
 
 void MainWindow::choose_fasteners(bool connectors) {
     if (s_.loading) return;
-    s_.with_connectors = connectors;
+    set_fasteners(s_, connectors);
     for (QWidget* w : std::initializer_list<QWidget*>{c_.Fra_av_bulldog, c_.Fra_bulldog, c_.Lbl_bulldog_kap1,
                                                       c_.Lbl_bulldog_kap2, c_.Lbl_pluss, c_.Lbl_Rd_bulldog_kontroll})
         w->setVisible(connectors);
     if (connectors) {
-        // The list is refilled in the language and its second entry (D62) chosen.
+        // The list is refilled in the language and shows the connector the rule chose.
         fill_connector_list(c_, s_.language);
-        select_quietly(c_.Comb_bulldog, 1);
-        s_.connector_index = 1;
-        s_.connector_diameter = kConnectors[1].D;
+        select_quietly(c_.Comb_bulldog, s_.connector_index);
     }
     recalculate();
 }
 
+// The spacing list shows the first spacing again with the next recalculation.
 void MainWindow::choose_bolt(int row) {
     if (s_.loading) return;
-    s_.spacing_index = 0;
-    s_.bolt_index = static_cast<std::int16_t>(row);
+    set_bolt(s_, row);
     recalculate();
 }
 
 void MainWindow::choose_bolt_count(int row) {
     if (s_.loading) return;
-    s_.spacing_index = 0;
-    s_.bolt_count_index = static_cast<std::int16_t>(row);
+    set_bolt_count(s_, row);
     recalculate();
 }
 
 void MainWindow::choose_connector(int row) {
     if (s_.loading || row < 0 || row >= static_cast<int>(kConnectors.size())) return;
     s_.connector_index = static_cast<std::int16_t>(row);
-    s_.connector_diameter = kConnectors[static_cast<std::size_t>(row)].D;
     recalculate();
 }
 
@@ -146,37 +140,29 @@ void MainWindow::choose_glulam_class(int row) {
 
 void MainWindow::choose_section(int member, int row) {
     if (s_.loading) return;
-    const bool glulam = s_.member_kind == MemberKind::glulam;
-    auto index = static_cast<std::int16_t>(row);
-    if (member == 1)
-        (glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1) = index;
-    else
-        (glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2) = index;
+    set_section_row(s_, member, row);
     recalculate();
 }
 
 void MainWindow::choose_sawn_timber() { choose_timber_kind(MemberKind::sawn); }
 void MainWindow::choose_glulam() { choose_timber_kind(MemberKind::glulam); }
 
-// Standard sections, with the lists refilled for the kind and two usual sections chosen.
+// Standard sections (set_timber_kind), with the lists refilled for the kind.
 void MainWindow::choose_timber_kind(MemberKind kind) {
     if (s_.loading) return;
+    set_timber_kind(s_, kind);
     const bool glulam = kind == MemberKind::glulam;
-    s_.member_kind = kind;
     c_.Comb_trelast_kv->setEnabled(!glulam);
     c_.Comb_laminert_kv->setEnabled(glulam);
     check_quietly(c_.Opt_stand, true);
-    s_.standard_dims = true;
     c_.Opt_stand->setEnabled(true);
     c_.Opt_valg->setEnabled(true);
     c_.Fra_standard->setEnabled(true);
     c_.Fra_valgfri->setEnabled(false);
     fill_section_lists(c_, kind);
-    const int row_1 = glulam ? 6 : 2, row_2 = glulam ? 7 : 12;
-    select_quietly(c_.Comb_st_dim_b1_h1, row_1);
-    select_quietly(c_.Comb_st_dim_b2_h2, row_2);
-    (glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1) = static_cast<std::int16_t>(row_1);
-    (glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2) = static_cast<std::int16_t>(row_2);
+    select_quietly(c_.Comb_st_dim_b1_h1, glulam ? s_.glulam_dim_index_1 : s_.sawn_dim_index_1);
+    select_quietly(c_.Comb_st_dim_b2_h2, glulam ? s_.glulam_dim_index_2 : s_.sawn_dim_index_2);
+    // The class is the one the kind's list shows.
     if (glulam)
         s_.glulam_class_index = static_cast<std::int16_t>(c_.Comb_laminert_kv->currentIndex());
     else
@@ -193,21 +179,17 @@ void MainWindow::choose_standard_dims(bool standard) {
     recalculate();
 }
 
-// At most one member is doubled: doubling one makes the other single.
+// At most one member is doubled (set_member_doubled); the options show what the rule made.
 void MainWindow::choose_shear(int member, bool doubled) {
     if (s_.loading) return;
-    const Doubled this_member = member == 1 ? Doubled::member_1 : Doubled::member_2;
-    if (doubled)
-        s_.doubled = this_member;
-    else if (s_.doubled == this_member)
-        s_.doubled = Doubled::none;
+    set_member_doubled(s_, member, doubled);
     show_shear_options();
     recalculate();
 }
 
 void MainWindow::choose_load_direction(bool compression) {
     if (s_.loading) return;
-    s_.load_p = compression ? std::fabs(s_.load_p) : -std::fabs(s_.load_p);
+    set_load_direction(s_, compression);
     recalculate();
 }
 
