@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "calc/recalculate.h"
@@ -130,6 +131,12 @@ namespace {
 const char* parse_refusal(ParseError e, Language language) {
     return text(e == ParseError::not_a_number ? TextId::box_not_a_number : TextId::box_number_too_large, language);
 }
+// A field's upper bound with its unit, as a refusal names it: "5000 mm", "100000 kN".
+std::string upper_bound_text(const DesignField& field) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%g", static_cast<double>(field.bounds->hi));
+    return std::string(number) + " " + field.unit;
+}
 }  // namespace
 
 void MainWindow::accept_number(QLineEdit* box) {
@@ -139,24 +146,24 @@ void MainWindow::accept_number(QLineEdit* box) {
     const char* pattern = "0.0";
     const char* message = "";
     const DesignField* quantity = nullptr;
-    const char* too_big = "";
+    const char* too_big = "";  // %1: the bound with its unit
     if (box == c_.Txt_b1) {
         quantity = &design_field("b1");
         message = text(TextId::box_b1_not_positive, language);
-        too_big = "b1 > 5000 mm ";
+        too_big = "b1 > %1 ";
     } else if (box == c_.Txt_h1) {
         quantity = &design_field("h1");
         pattern = "0.00";
         message = " h =< 0 ";
-        too_big = " h > 5000 mm ";
+        too_big = " h > %1 ";
     } else if (box == c_.Txt_b2) {
         quantity = &design_field("b2");
         message = " b < 0 ";
-        too_big = " b > 5000 mm ";
+        too_big = " b > %1 ";
     } else if (box == c_.Txt_h2) {
         quantity = &design_field("h2");
         message = " h =< 0 ";
-        too_big = " h > 5000 mm ";
+        too_big = " h > %1 ";
     } else if (box == c_.Txt_last) {
         quantity = &design_field("load_p");
         pattern = "0.00";
@@ -188,7 +195,7 @@ void MainWindow::accept_number(QLineEdit* box) {
         return;
     }
     if (v > limit) {
-        refuse(box, too_big, kept);
+        refuse(box, fill(too_big, {upper_bound_text(*quantity)}), kept);
         return;
     }
     // The box holds the magnitude of the load; the direction options give the sign.
