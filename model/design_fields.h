@@ -10,7 +10,7 @@
 //   - the window formats its boxes and result labels with the pattern (a label's text carries
 //     one blank after the number: "0.00 ");
 //   - project files and `lodrex new` refuse a number beyond its bounds (check_physical_bounds),
-//     and so does the window when the value is typed.
+//     and so does the window when the value is typed, naming the bound and unit of the row.
 // The project record's own layout (field order, byte widths, offsets) is the codec's list,
 // visit_record_fields in files/project_record.h; the record's number fields are declared here
 // under the same names for their units and bounds (a test holds the two together).
