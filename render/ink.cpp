@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "drawings/plane.h"
 #include "render/painter_surface.h"
 
 namespace lodrex {
@@ -73,26 +74,10 @@ bool overlap(const InkBox& a, const InkBox& b, double slack) {
 }
 
 bool crosses(const InkBox& box, Point a, Point b, double slack) {
-    // The segment clipped against the shrunk box (Liang-Barsky): anything left crosses it.
-    const double x0 = box.x0 + slack, x1 = box.x1 - slack, y0 = box.y0 + slack, y1 = box.y1 - slack;
-    if (x1 <= x0 || y1 <= y0) return false;
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    // Anything of the segment left inside the shrunk box crosses it.
+    const sketch::Box inner{box.x0 + slack, box.y0 + slack, box.x1 - slack, box.y1 - slack};
+    if (inner.x1 <= inner.x0 || inner.y1 <= inner.y0) return false;
+    return sketch::clip_segment(a, b, inner).has_value();
 }
 
 std::vector<std::string> ink_faults(const std::vector<DrawOp>& ops, const QPaintDevice& device, double unit_x,
